@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Petalwick needs to build, test and run, when any is missing.
+set -euo pipefail
+PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev libchm-dev fp-utils
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
