@@ -173,6 +173,7 @@ signals:
 private:
     Control* hitTestIn(const std::vector<Control*>& list, double x, double y) const;
     std::vector<Control*>& siblingsOf(Control* c);
+    friend class Control;
 
     std::vector<std::unique_ptr<Control>> m_owned;
     std::vector<Control*> m_top;

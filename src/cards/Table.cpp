@@ -1,0 +1,186 @@
+#include "cards/Table.h"
+
+#include "platform/PictureIds.h"
+#include "shell/Program.h"
+
+#include <array>
+
+namespace pw {
+
+bool isDealMessage(const QString& message) { return message.section(QLatin1Char(','), 0, 0) == QLatin1String("DEAL"); }
+
+Table::Table(Program& prog) : p(prog), g(prog.g), w(prog.w) {}
+
+QString Table::TimeOfDayText() const { return p.timeOfDay().toString(QStringLiteral("HH:mm:ss")); }
+
+void Table::ShuffleCards() {
+    w.mintDeck.assign(kCardCount, 0);
+    w.mCards.assign(kCardCount, CardRec{});
+    std::array<bool, kCardCount> drawn{};
+
+    const int mode = g.GameInfo.gintGameMode;
+    if (mode == 1 || mode == 2) {
+        const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
+        if (!isDealMessage(received)) w.mstrSeed = TimeOfDayText();
+        // Both copies start from the same state, so the seed text alone fixes the deck.
+        p.rnd.reset();
+    } else {
+        w.mstrSeed = TimeOfDayText();
+    }
+    p.rnd.seed(Random::seedValueOf(w.mstrSeed));
+
+    for (int i = 0; i < kCardCount; ++i) {
+        int r;
+        do {
+            r = static_cast<int>(48.0 * p.rnd.next() + 1.0);
+        } while (drawn[static_cast<size_t>(r - 1)]);
+        w.mintDeck[static_cast<size_t>(i)] = r;
+        w.mCards[static_cast<size_t>(i)] = makeCardRec(r - 1);
+        drawn[static_cast<size_t>(r - 1)] = true;
+    }
+}
+
+QString Table::CreateToolTip(int intNum) const {
+    const CardRec& c = w.mCards.at(static_cast<size_t>(intNum));
+    return c.Name + QStringLiteral(" (") + QString::number(c.Points) + QStringLiteral(" pts.)");
+}
+
+void Table::NewGame(bool blnClearAll) {
+    TableControls& t = w.t;
+    if (g.GameInfo.gintGameInProgress == 0) g.redimScores(g.GameInfo.gintRounds);
+
+    for (int i = 0; i < 8; ++i) {
+        Control* pc = t.imgPCard[static_cast<size_t>(i)];
+        pc->clearPicture();
+        pc->setTag(QStringLiteral("-1"));
+        pc->setToolTip(QString());
+        Control* cc = t.imgCCard[static_cast<size_t>(i)];
+        cc->clearPicture();
+        pc->setVisible(true);
+        cc->setVisible(true);
+    }
+    t.shpPHilite->setVisible(false);
+
+    for (size_t i = 0; i < t.imgTCard.size(); ++i) {
+        Control* tc = t.imgTCard[i];
+        tc->clearPicture();
+        tc->setTag(QStringLiteral("-1"));
+        tc->setToolTip(QString());
+        tc->setVisible(true);
+        t.shpTHilite[i]->setVisible(false);
+    }
+    t.unloadExtraTablePlaces(w.form);
+
+    w.mintPointTally = {};
+
+    w.tmrComputer.setEnabled(false);
+    w.mintPlayerFlipped = 0;
+    w.mintCompStep = 0;
+
+    t.imgFlipCard->clearPicture();
+    t.imgFlipCard->setTag(QStringLiteral("-1"));
+    t.imgFlipCard->setToolTip(QString());
+    t.shpFlipCard->setVisible(false);
+
+    for (Control* b : t.imgWinLose) b->clearPicture();
+    for (Control* b : t.imgTurn) b->setVisible(false);
+
+    if (blnClearAll) {
+        g.GameInfo.gintGameInProgress = 0;
+        w.mblnServerSCardClosed = true;
+        w.mblnClientSCardClosed = true;
+    }
+    w.mintPlayerTurns = 0;
+    w.mintCompTurns = 0;
+    w.mblnShowScoreCard = false;
+    w.mintLastYakuCount = {0, 0};
+}
+
+void Table::DealCards() {
+    TableControls& t = w.t;
+    w.form.setMousePointer(11);
+    NewGame(false);
+    ShuffleCards();
+
+    const int mode = g.GameInfo.gintGameMode;
+    if (mode == 1 || mode == 2) {
+        g.GameInfo.gblnLocalPlaysFirst = (w.mintTurn == 0);
+        const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
+        // The host tells its peer only while connected; the joiner has no such test.
+        const bool announce = !isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
+        if (announce) {
+            p.SendMessage(QStringLiteral("DEAL,") + w.mstrSeed + (w.mintTurn == 0 ? QStringLiteral(",1") : QStringLiteral(",0")));
+            if (p.ended()) return;
+        }
+    }
+
+    const std::array<int, 2> Offs = mode == 2 ? std::array<int, 2>{8, 0} : std::array<int, 2>{0, 8};
+    for (int i = 0; i < 8; ++i) {
+        const auto u = static_cast<size_t>(i);
+        const int own = Offs[0] + i;
+        t.imgPCard[u]->setPicture(w.mCards[static_cast<size_t>(own)].Picture);
+        t.imgPCard[u]->setTag(own);
+        t.imgPCard[u]->setToolTip(CreateToolTip(own));
+        t.imgTCard[u]->setPicture(w.mCards[16 + u].Picture);
+        t.imgTCard[u]->setTag(16 + i);
+        t.imgTCard[u]->setToolTip(CreateToolTip(16 + i));
+        t.imgCCard[u]->setPicture(t.imgDeck->picture());
+        t.imgCCard[u]->setTag(Offs[1] + i);
+        t.imgCCard[u]->setVisible(true);
+        w.mintYakuMembers[0][u] = 0;
+        w.mintYakuMembers[1][u] = 0;
+    }
+
+    w.mintDeckPos = 23;
+    w.form.setMousePointer(0);
+
+    if (g.GameInfo.gintGameType == 1) {
+        if (g.GameInfo.gintGameInProgress == 0) {
+            w.mintRoundNo = 0;
+            g.GameInfo.gintGameInProgress = 1;
+        }
+    } else {
+        w.mintRoundNo = 0;
+        if (mode == 0) w.mintTurn = 0;
+        g.GameInfo.gintGameInProgress = 1;
+    }
+
+    w.tmrComputer.setInterval(500);
+    w.tmrFlipTimer.setInterval(500);
+
+    if (w.mintTurn == 1) {
+        w.tmrComputer.setEnabled(true);
+        t.imgTurn[1]->setVisible(true);
+        t.imgTurn[0]->setVisible(false);
+        if (mode > 0) w.menu.mnuVChat.setEnabled(false);
+    } else {
+        w.tmrComputer.setEnabled(false);
+        t.imgTurn[0]->setVisible(true);
+        t.imgTurn[1]->setVisible(false);
+        if (mode > 0) w.menu.mnuVChat.setEnabled(true);
+    }
+}
+
+void Table::imgDeck_Click() {
+    const int mode = g.GameInfo.gintGameMode;
+    if (mode == 2) return;   // the joiner never deals from the pile
+    if (g.GameInfo.gintGameInProgress == 0) {
+        DealCards();
+        return;
+    }
+    const QString text = mode == 1 ? QStringLiteral("Do you want to restart this session with your opponent?")
+                                   : QStringLiteral("Do you want to quit the game in progress?");
+    if (p.ui.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Game In Progress")) != MsgResult::Yes)
+        return;
+    if (p.ended()) return;
+    g.GameInfo.gintGameInProgress = 0;
+    if (mode == 1) {
+        p.SendMessage(QStringLiteral("QUIT"));
+        if (p.ended()) return;
+    }
+    NewGame(true);
+    w.mintTurn = 0;
+    w.form.setMousePointer(0);
+}
+
+}  // namespace pw

@@ -1,0 +1,41 @@
+// The card table: the shuffle, the deal, and the draw pile as the deal button.
+#pragma once
+
+#include <QString>
+
+namespace pw {
+
+class Program;
+struct Hanafuda;
+class MainWindow;
+
+class Table {
+public:
+    explicit Table(Program& p);
+
+    // Shuffles the 48 cards into the deck, seeding the generator from the seed text (a fresh time
+    // of day, or the seed the peer sent in its "DEAL").
+    void ShuffleCards();
+    // "Name (n pts.)" of the card at a deck position.
+    QString CreateToolTip(int intNum) const;
+
+    // Clears the table window and the per-deal state; with blnClearAll it also ends the game.
+    void NewGame(bool blnClearAll = false);
+    // Clears, shuffles, tells the peer the seed, lays out hands and table and starts the first side.
+    void DealCards();
+    // The draw pile: deals, or offers to abandon the game in progress.
+    void imgDeck_Click();
+
+    // The seed text of the current time of day ("hh:mm:ss", never a ",").
+    QString TimeOfDayText() const;
+
+private:
+    Program& p;
+    Hanafuda& g;
+    MainWindow& w;
+};
+
+// True when a received message is the peer's "DEAL" (its first field).
+bool isDealMessage(const QString& message);
+
+}  // namespace pw

@@ -1,0 +1,31 @@
+// Picture ids: the game's controls name their pictures by these texts; the picture store draws them.
+#pragma once
+
+#include <QString>
+
+namespace pw::pic {
+
+// The pictures of the card-faces store: 0..47 the card faces by card number, 48..71 the grey pictures
+// of the 24 yaku member slots (slot k at 48 + k).
+inline QString card(int n) { return QStringLiteral("card:%1").arg(n); }
+// The card back (the draw pile, the opponent's hand).
+inline QString cardBack() { return QStringLiteral("cardback"); }
+// Yaku member pictures (25 x 40): the grey list and the colour list, keyed "Yaku11".."Yaku83";
+// the colour list also holds the small card back "Back".
+inline QString yakuGrey(const QString& key) { return QStringLiteral("yaku:") + key; }
+inline QString yakuColor(const QString& key) { return QStringLiteral("yakucolor:") + key; }
+// Result banners: 0 "Winner", 1 "Loser", 2 "Tie-Tie".
+inline QString winLose(int n) { return QStringLiteral("winlose:%1").arg(n); }
+// Turn banners: 0 "Your Turn", 1 "My Turn".
+inline QString turn(int n) { return QStringLiteral("turn:%1").arg(n); }
+
+inline QString background() { return QStringLiteral("background"); }     // the table window, 800 x 600
+inline QString tableMat() { return QStringLiteral("mat"); }              // under the table places
+inline QString capturePanel() { return QStringLiteral("panel"); }        // ruled paper, 333 x 263
+inline QString wildMarker() { return QStringLiteral("gagi"); }           // 15 x 24
+inline QString yakuPopup() { return QStringLiteral("yakushow"); }        // the yaku pop-up's background
+inline QString yakuPopupClose() { return QStringLiteral("yakushow-close"); }
+inline QString magnifierPointer() { return QStringLiteral("pointer:magnifier"); }   // 32 x 32
+inline QString windowIcon() { return QStringLiteral("icon"); }
+
+}  // namespace pw::pic

@@ -1,0 +1,133 @@
+#include "shell/Program.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace pw {
+
+namespace {
+// The yaku member codes in slot order: group digit 1..8, member digit 1..3.
+const char* const kYakuCodes[24] = {"11", "12", "13", "21", "22", "23", "31", "32", "33", "41", "42", "43",
+                                    "51", "52", "53", "61", "62", "63", "71", "72", "73", "81", "82", "83"};
+}  // namespace
+
+Program::Program(Ui& ui_, Options o) : ui(ui_), opts(std::move(o)), w(&clock), table(*this) {
+    clock.scale = opts.tickScale;
+    connect(&tcpMultiPlayer, &Winsock::SendComplete, this, &Program::tcpMultiPlayer_SendComplete);
+    w.clickHandlers[QStringLiteral("imgDeck")] = [this](int) { table.imgDeck_Click(); };
+}
+
+Program::~Program() = default;
+
+QString Program::programFolder() const {
+    if (!opts.dataFolder.isEmpty()) return opts.dataFolder;
+    return QCoreApplication::applicationDirPath();
+}
+
+void Program::Main() {
+    showMainWindow();
+}
+
+void Program::showMainWindow() {
+    Form_Load();
+    ui.showMainWindow();
+}
+
+void Program::Form_Load() {
+    w.form.setCaption(QStringLiteral("Petalwick"));
+    w.helpFile = programFolder() + QStringLiteral("/PetalwickHelp.chm");
+    // The four options; the game always starts as single player.
+    g.GameInfo.gintGameType = 0;
+    g.GameInfo.gintRounds = 10;
+    g.GameInfo.gblnUseYaku = true;
+    g.GameInfo.gintGameMode = 0;
+    w.mlngHiliteColor = {kHiliteBlue, kHiliteRed};
+    for (int k = 0; k < 24; ++k) g.gstrYakuCodes[static_cast<size_t>(k)] = QString::fromLatin1(kYakuCodes[k]);
+    w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
+    w.menu.mnuVChat.setEnabled(false);
+}
+
+bool Program::Form_Unload() {
+    if (m_ended) return false;
+    if (g.GameInfo.gintGameInProgress >= 1) {
+        const MsgResult r = ui.msgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, MsgIcon::Question,
+                                      QStringLiteral("Quit Petalwick"));
+        if (m_ended) return false;
+        if (r == MsgResult::No) {
+            if (g.GameInfo.gintGameInProgress == 0) table.NewGame(true);
+            return true;
+        }
+        if (g.GameInfo.gintGameMode != 0) tcpMultiPlayer.Close();
+        End();
+        return false;
+    }
+    End();
+    return false;
+}
+
+void Program::mnuSetup_Click() { ui.showModal(Dialog::Setup); }
+
+void Program::mnuExit_Click() {
+    // The same unload as the window's close box.
+    Form_Unload();
+}
+
+void Program::mnuVChat_Click() {
+    if (w.menu.mnuVChat.enabled()) ui.showModal(Dialog::Chat);
+}
+
+void Program::mnuVScore_Click() {
+    if (!w.menu.mnuVScore.enabled()) return;
+    scoreCard.mblnByPassSend = true;
+    ui.showModal(Dialog::ScoreCard);
+}
+
+void Program::mnuVHallofFame_Click() { ui.showModal(Dialog::HallOfFame); }
+
+void Program::mnuHAbout_Click() {
+    splash.mblnFromAbout = true;
+    ui.showModal(Dialog::Splash);
+}
+
+void Program::mnuHHelp_Click() { ui.showModal(Dialog::Help); }
+
+bool Program::SendMessage(const QString& text) {
+    if (m_ended) return false;
+    w.mblnSendComplete = false;
+    const SockError e = tcpMultiPlayer.SendData(text);
+    if (e) return false;
+    CompleteSend();
+    return !m_ended;
+}
+
+void Program::tcpMultiPlayer_SendComplete() { w.mblnSendComplete = true; }
+
+void Program::CompleteSend() {
+    // Each turn handles what is pending and waits at most a millisecond for more, so the 30000 turns
+    // give a slow peer about half a minute however fast the machine is.
+    int turns = 0;
+    while (!w.mblnSendComplete && !m_ended) {
+        if (++turns > 30000) {
+            ui.msgBox(QStringLiteral("The connected computer took too long to respond."), MsgButtons::Ok,
+                      MsgIcon::Exclamation, QStringLiteral("Time Out"));
+            End();
+            return;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.processEvents(QEventLoop::AllEvents);
+        if (!w.mblnSendComplete) loop.exec();
+    }
+}
+
+void Program::End() {
+    if (m_ended) return;
+    m_ended = true;
+    w.tmrComputer.setEnabled(false);
+    w.tmrFlipTimer.setEnabled(false);
+    ui.endProgram();
+    emit programEnded();
+}
+
+}  // namespace pw

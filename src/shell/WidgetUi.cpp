@@ -1,0 +1,83 @@
+#include "shell/WidgetUi.h"
+
+#include "shell/Program.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace pw {
+
+WidgetUi::WidgetUi() = default;
+
+WidgetUi::~WidgetUi() { delete m_main; }
+
+MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    QMessageBox box(m_main);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgResult::Ok;
+}
+
+QDialog* WidgetUi::create(Dialog) {
+    return nullptr;
+}
+
+void WidgetUi::showModal(Dialog d) {
+    if (!m_p || m_p->ended()) return;
+    if (isShown(d)) return;
+    QDialog* dlg = create(d);
+    if (!dlg) return;
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    m_open[d] = dlg;
+    if (d == Dialog::Help) {
+        dlg->show();
+        return;
+    }
+    dlg->exec();
+}
+
+void WidgetUi::closeModal(Dialog d) {
+    auto it = m_open.find(d);
+    if (it != m_open.end() && it->second) it->second->close();
+}
+
+bool WidgetUi::isShown(Dialog d) const {
+    auto it = m_open.find(d);
+    return it != m_open.end() && it->second && it->second->isVisible();
+}
+
+void WidgetUi::showMainWindow() {
+    if (!m_main) {
+        m_main = new frmMain(*m_p);
+        m_main->adjustSize();
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            m_main->move(s->availableGeometry().center() - m_main->rect().center());
+    }
+    m_main->show();
+}
+
+void WidgetUi::endProgram() {
+    for (auto& [d, dlg] : m_open)
+        if (dlg) dlg->hide();
+    if (m_main) m_main->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace pw

@@ -1,0 +1,19 @@
+// Petalwick: Hanafuda against the computer or a second copy over the network.
+#include "shell/Program.h"
+#include "shell/WidgetUi.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Petalwick"));
+    QApplication::setOrganizationName(QStringLiteral("Petalwick"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1.20"));
+
+    pw::WidgetUi ui;
+    pw::Program program(ui);
+    ui.setProgram(&program);
+    program.Main();
+    if (program.ended()) return 0;
+    return app.exec();
+}

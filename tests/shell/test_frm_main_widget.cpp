@@ -1,0 +1,67 @@
+#include "shell/WidgetUi.h"
+#include "shell/frmMain.h"
+#include "support/TestProgram.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+QPoint centreOf(const Control* c) {
+    return QPoint(int((c->absLeft() + c->width() / 2) / 15), int((c->absTop() + c->height() / 2) / 15));
+}
+}  // namespace
+
+TEST(FrmMainWidget, FixedSizeTitleAndGreyedEntries) {
+    WidgetUi ui;
+    QTemporaryDir dir;
+    Program::Options o;
+    o.dataFolder = dir.path();
+    Program p(ui, o);
+    ui.setProgram(&p);
+    p.Main();
+    frmMain* w = ui.mainWindow();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Petalwick"));
+    EXPECT_EQ(w->view()->size(), QSize(782, 545));
+    auto* chat = w->findChild<QAction*>(QStringLiteral("mnuVChat"));
+    auto* hof = w->findChild<QAction*>(QStringLiteral("mnuVHallofFame"));
+    ASSERT_TRUE(chat && hof);
+    EXPECT_FALSE(chat->isEnabled());   // switched-off entries show greyed, not hidden
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_TRUE(hof->isEnabled());
+    EXPECT_EQ(chat->shortcut(), QKeySequence(QStringLiteral("F5")));
+}
+
+TEST(FrmMainWidget, ClickOnThePileDealsAndThePlacesAreDrawn) {
+    WidgetUi ui;
+    QTemporaryDir dir;
+    Program::Options o;
+    o.dataFolder = dir.path();
+    Program p(ui, o);
+    ui.setProgram(&p);
+    p.Main();
+    FormView* view = ui.mainWindow()->view();
+    QCoreApplication::processEvents();
+    const QImage before = view->grab().toImage();
+
+    const QPoint pile = centreOf(p.w.t.imgDeck);
+    EXPECT_EQ(view->controlAt(pile), p.w.t.imgDeck);
+    QTest::mouseClick(view, Qt::LeftButton, {}, pile);
+    EXPECT_EQ(p.g.GameInfo.gintGameInProgress, 1);
+    QCoreApplication::processEvents();
+    const QImage after = view->grab().toImage();
+    // The dealt hand now shows where the empty places were.
+    const QPoint hand = centreOf(p.w.t.imgPCard[0]);
+    EXPECT_NE(before.pixel(hand), after.pixel(hand));
+    const QPoint opp = centreOf(p.w.t.imgCCard[4]);
+    EXPECT_NE(before.pixel(opp), after.pixel(opp));
+    EXPECT_EQ(view->controlAt(centreOf(p.w.t.imgTCard[5])), p.w.t.imgTCard[5]);
+}

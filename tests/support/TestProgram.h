@@ -1,0 +1,51 @@
+// A copy of the game for tests: a scripted Ui, a private data folder and fast timers.
+#pragma once
+
+#include "shell/Program.h"
+#include "support/ScriptedUi.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace pw::test {
+
+struct TestProgram {
+    explicit TestProgram(double tickScale = 0.01) {
+        Program::Options o;
+        o.dataFolder = dir.path();
+        o.tickScale = tickScale;
+        program = std::make_unique<Program>(ui, o);
+    }
+    // Starts the copy as the real program does, up to the main window.
+    void start() { program->showMainWindow(); }
+
+    Program& p() { return *program; }
+    MainWindow& w() { return program->w; }
+    Hanafuda& g() { return program->g; }
+    GameInfoRec& info() { return program->g.GameInfo; }
+
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    std::unique_ptr<Program> program;
+};
+
+// Pumps the event loop until cond holds or the deadline passes; returns whether it held.
+inline bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+}  // namespace pw::test
