@@ -27,6 +27,7 @@ std::vector<std::pair<MenuItem*, std::vector<MenuItem*>>> MainMenu::bar() {
 MainWindow::MainWindow(const TimerClock* clock) : tmrComputer(clock), tmrFlipTimer(clock), menu(&form) {
     form.setSize(kClientWidth, kClientHeight);
     t.create(form);
+    s.create(form, t.Picture1, t.Picture2);
 }
 
 void MainWindow::click(Control* c) {

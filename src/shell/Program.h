@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 #include "platform/Winsock.h"
+#include "scoring/Scoring.h"
 #include "shell/MainWindow.h"
 
 #include <QObject>
@@ -42,6 +43,7 @@ public:
     MainWindow w;
     Winsock tcpMultiPlayer;
     Table table;
+    Scoring scoring;
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
