@@ -3,7 +3,10 @@
 #pragma once
 
 #include "cards/GameState.h"
+#include "cards/PlayerTurn.h"
 #include "cards/Table.h"
+#include "opponent/Opponent.h"
+#include "rounds/Rounds.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
@@ -44,6 +47,9 @@ public:
     Winsock tcpMultiPlayer;
     Table table;
     Scoring scoring;
+    PlayerTurn turn;
+    Opponent opponent;
+    Rounds rounds;
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -86,6 +92,12 @@ public:
     struct ScoreCardInputs {
         bool mblnByPassSend = false;
     } scoreCard;
+    // The connection window, also the rematch waiting window.
+    struct ConnectionStatusInputs {
+        int mConnection = 0;   // 1 host, 2 joiner: which question closing the window asks
+        QString mstrFormCaption;
+        QString mstrFormComments;
+    } connectionStatus;
 
 signals:
     void programEnded();
