@@ -8,6 +8,8 @@
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 #include "platform/Winsock.h"
+#include "records/HallofFame.h"
+#include "records/HofWinner.h"
 #include "shell/MainWindow.h"
 
 #include <QObject>
@@ -42,6 +44,8 @@ public:
     MainWindow w;
     Winsock tcpMultiPlayer;
     Table table;
+    // The hall-of-fame records (HOF.mdb).
+    HallofFame records{ui, [this] { End(); }};
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -84,6 +88,7 @@ public:
     struct ScoreCardInputs {
         bool mblnByPassSend = false;
     } scoreCard;
+    HofWinnerInputs hofWinner;   // the record holder dialog
 
 signals:
     void programEnded();
