@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace pw {
@@ -26,6 +27,10 @@ QString Program::programFolder() const {
 }
 
 void Program::Main() {
+    records.folder =
+        recordsFolder(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    records.InitHallOfFame();
+    if (m_ended) return;   // the records file may not be read
     showMainWindow();
 }
 
@@ -59,6 +64,7 @@ bool Program::Form_Unload() {
             return true;
         }
         if (g.GameInfo.gintGameMode != 0) tcpMultiPlayer.Close();
+        records.CloseHallOfFame();
         End();
         return false;
     }

@@ -12,6 +12,8 @@
 #include "platform/Ui.h"
 #include "platform/Winsock.h"
 #include "scoring/Scoring.h"
+#include "records/HallofFame.h"
+#include "records/HofWinner.h"
 #include "shell/MainWindow.h"
 
 #include <QObject>
@@ -50,6 +52,8 @@ public:
     PlayerTurn turn;
     Opponent opponent;
     Rounds rounds;
+    // The hall-of-fame records (HOF.mdb).
+    HallofFame records{ui, [this] { End(); }};
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -98,6 +102,7 @@ public:
         QString mstrFormCaption;
         QString mstrFormComments;
     } connectionStatus;
+    HofWinnerInputs hofWinner;   // the record holder dialog
 
 signals:
     void programEnded();

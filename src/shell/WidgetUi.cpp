@@ -1,5 +1,7 @@
 #include "shell/WidgetUi.h"
 
+#include "records/frmHOF.h"
+#include "records/frmHOFWinner.h"
 #include "shell/Program.h"
 #include "shell/frmMain.h"
 
@@ -35,7 +37,9 @@ MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon
     return MsgResult::Ok;
 }
 
-QDialog* WidgetUi::create(Dialog) {
+QDialog* WidgetUi::create(Dialog d) {
+    if (d == Dialog::HallOfFame) return new frmHOF(*m_p, m_main);
+    if (d == Dialog::HallOfFameWinner) return new frmHOFWinner(*m_p, m_main);
     return nullptr;
 }
 
