@@ -2,6 +2,7 @@
 
 #include "records/frmHOF.h"
 #include "records/frmHOFWinner.h"
+#include "rounds/frmScoreCard.h"
 #include "shell/Program.h"
 #include "shell/frmMain.h"
 
@@ -40,6 +41,7 @@ MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon
 QDialog* WidgetUi::create(Dialog d) {
     if (d == Dialog::HallOfFame) return new frmHOF(*m_p, m_main);
     if (d == Dialog::HallOfFameWinner) return new frmHOFWinner(*m_p, m_main);
+    if (d == Dialog::ScoreCard) return new frmScoreCard(*m_p, m_main);
     return nullptr;
 }
 
