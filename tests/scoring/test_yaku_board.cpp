@@ -1,4 +1,5 @@
 #include "scoring/BookingFixture.h"
+#include "platform/ImageList.h"
 #include "scoring/YakuData.h"
 
 using namespace pw;
@@ -20,11 +21,11 @@ TEST(YakuData, MembersAgreeWithTheSlotCodesAndTheCardData) {
     TestProgram t;
     t.start();
     for (int k = 0; k < yaku::kSlots; ++k) {
-        const yaku::Member& m = yaku::members()[static_cast<size_t>(k)];
-        const QString code = QLatin1String(m.code);
+        const QString code = yakuCodes()[static_cast<size_t>(k)];
+        const int card = yakuMemberCard(code);
         EXPECT_EQ(code, t.g().gstrYakuCodes[static_cast<size_t>(k)]);
-        EXPECT_TRUE(cardData(m.card).yaku.split(QLatin1Char(',')).contains(code)) << m.code;
-        EXPECT_EQ(yaku::colorTag(yaku::keyOf(code)), QString::number(m.card));
+        EXPECT_TRUE(cardData(card).yaku.split(QLatin1Char(',')).contains(code)) << code.toStdString();
+        EXPECT_EQ(yaku::colorTag(yaku::keyOf(code)), QString::number(card));
     }
     EXPECT_EQ(yaku::colorTag(QStringLiteral("Yaku11")), QStringLiteral("25"));
     EXPECT_EQ(yaku::colorTag(QStringLiteral("Back")), QStringLiteral("00"));
