@@ -27,5 +27,7 @@ inline QString yakuPopup() { return QStringLiteral("yakushow"); }        // the 
 inline QString yakuPopupClose() { return QStringLiteral("yakushow-close"); }
 inline QString magnifierPointer() { return QStringLiteral("pointer:magnifier"); }   // 32 x 32
 inline QString windowIcon() { return QStringLiteral("icon"); }
+inline QString splash() { return QStringLiteral("splash"); }   // the splash window's artwork, 220 x 220
+inline QString logo() { return QStringLiteral("logo"); }       // the title logo, 300 x 60
 
 }  // namespace pw::pic

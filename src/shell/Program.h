@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "platform/Winsock.h"
 #include "shell/MainWindow.h"
+#include "shell/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -42,6 +43,7 @@ public:
     MainWindow w;
     Winsock tcpMultiPlayer;
     Table table;
+    Settings settings{*this};
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -62,6 +64,14 @@ public:
     void mnuVHallofFame_Click();
     void mnuHAbout_Click();
     void mnuHHelp_Click();
+
+    // Prepares the socket for the chosen network mode: closes it, then the host listens and the
+    // joiner aims at the host's address. Stops at the first failing operation and returns its error.
+    SockError InitMultiPlayer();
+    // The Setup command's error trap: a socket operation that its state does not allow (40020) is
+    // reported in a "Connection Error " box and the command goes on (true); any other error ends the
+    // command quietly (false).
+    bool SetupErrorTrap(const SockError& e);
 
     // Sends one message to the peer and waits for its send completion. Returns false when the
     // message could not be sent (no connection): nothing was sent and nothing waits.

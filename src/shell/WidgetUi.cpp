@@ -1,7 +1,10 @@
 #include "shell/WidgetUi.h"
 
 #include "shell/Program.h"
+#include "shell/HelpViewer.h"
 #include "shell/frmMain.h"
+#include "shell/frmSetup.h"
+#include "shell/frmSplash.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,13 +38,34 @@ MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon
     return MsgResult::Ok;
 }
 
-QDialog* WidgetUi::create(Dialog) {
-    return nullptr;
+QDialog* WidgetUi::create(Dialog d) {
+    switch (d) {
+    case Dialog::Setup:
+        return new frmSetup(*m_p, m_main);
+    case Dialog::Splash:
+        // At start-up its load shows the main window; the About box sits over the main window.
+        return new frmSplash(*m_p, m_main);
+    case Dialog::Help: {
+        // Over a modal window the viewer belongs to it, so that it can be used while that is open.
+        QWidget* owner = QApplication::activeModalWidget();
+        auto* viewer = new HelpViewer(m_p->w.helpFile, owner ? owner : m_main);
+        if (!viewer->isOpen()) {
+            delete viewer;
+            return nullptr;
+        }
+        return viewer;
+    }
+    default:
+        return nullptr;
+    }
 }
 
 void WidgetUi::showModal(Dialog d) {
     if (!m_p || m_p->ended()) return;
-    if (isShown(d)) return;
+    if (isShown(d)) {
+        if (d == Dialog::Help) m_open[d]->activateWindow();
+        return;
+    }
     QDialog* dlg = create(d);
     if (!dlg) return;
     dlg->setAttribute(Qt::WA_DeleteOnClose);
@@ -65,6 +89,9 @@ bool WidgetUi::isShown(Dialog d) const {
 
 void WidgetUi::showMainWindow() {
     if (!m_main) {
+        installHelpKey(qApp, [this] {
+            if (m_p && !m_p->ended()) m_p->mnuHHelp_Click();
+        });
         m_main = new frmMain(*m_p);
         m_main->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen())
