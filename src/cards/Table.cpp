@@ -60,6 +60,7 @@ void Table::NewGame(bool blnClearAll) {
         cc->setVisible(true);
     }
     t.shpPHilite->setVisible(false);
+    p.scoring.HideYakuLabels();
 
     for (size_t i = 0; i < t.imgTCard.size(); ++i) {
         Control* tc = t.imgTCard[i];
@@ -71,6 +72,8 @@ void Table::NewGame(bool blnClearAll) {
     }
     t.unloadExtraTablePlaces(w.form);
 
+    p.scoring.ClearCapturePanels();
+    p.scoring.ResetYakuBoards(blnClearAll);
     w.mintPointTally = {};
 
     w.tmrComputer.setEnabled(false);
@@ -82,6 +85,7 @@ void Table::NewGame(bool blnClearAll) {
     t.imgFlipCard->setToolTip(QString());
     t.shpFlipCard->setVisible(false);
 
+    p.scoring.HideWildMarkers();
     for (Control* b : t.imgWinLose) b->clearPicture();
     for (Control* b : t.imgTurn) b->setVisible(false);
 
@@ -130,6 +134,7 @@ void Table::DealCards() {
         w.mintYakuMembers[0][u] = 0;
         w.mintYakuMembers[1][u] = 0;
     }
+    p.scoring.HideYakuLabels();
 
     w.mintDeckPos = 23;
     w.form.setMousePointer(0);

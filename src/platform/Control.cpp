@@ -106,6 +106,12 @@ void Control::setAlignment(Align a) {
     touch();
 }
 
+void Control::setFontName(const QString& family) {
+    if (m_fontName == family) return;
+    m_fontName = family;
+    touch();
+}
+
 void Control::bringToFront() {
     auto& list = m_container ? m_container->m_children : m_form->m_top;
     auto it = std::find(list.begin(), list.end(), this);

@@ -87,6 +87,9 @@ public:
     Align alignment() const { return m_align; }
     void setFont(double pointSize, bool bold);
     void setAlignment(Align a);
+    // The label's font family; empty = the window's sans-serif font.
+    const QString& fontName() const { return m_fontName; }
+    void setFontName(const QString& family);
 
     // Stacking: the last child of a container is drawn on top.
     void bringToFront();
@@ -122,6 +125,7 @@ private:
     double m_fontSize = 8.25;
     bool m_bold = false;
     Align m_align = Align::Left;
+    QString m_fontName;
 };
 
 // A growable control array (table places, capture rows): element i is the control of index i.

@@ -26,8 +26,17 @@ inline QString wildMarker() { return QStringLiteral("gagi"); }           // 15 x
 inline QString yakuPopup() { return QStringLiteral("yakushow"); }        // the yaku pop-up's background
 inline QString yakuPopupClose() { return QStringLiteral("yakushow-close"); }
 inline QString magnifierPointer() { return QStringLiteral("pointer:magnifier"); }   // 32 x 32
-inline QString windowIcon() { return QStringLiteral("icon"); }
-inline QString splash() { return QStringLiteral("splash"); }   // the splash window's artwork, 220 x 220
-inline QString logo() { return QStringLiteral("logo"); }       // the title logo, 300 x 60
+inline QString windowIcon() { return QStringLiteral("icon"); }                 // 32 x 32
+
+// The windows' own pictures.
+inline QString splashArt() { return QStringLiteral("splash:art"); }            // splash and About, 220 x 220
+inline QString titleLogo() { return QStringLiteral("splash:logo"); }           // "Petalwick", 300 x 60
+inline QString setupPicture() { return QStringLiteral("setup:picture"); }      // the options dialog's button, 53 x 83
+inline QString recordBanner() { return QStringLiteral("hofwinner:banner"); }   // "RIGHT ON", 147 x 33
+inline QString hallOfFameBackground() { return QStringLiteral("hof:background"); }   // 497 x 405
+inline QString hallOfFameSingleCaption() { return QStringLiteral("hof:single"); }     // SINGLE GAME, 251 x 41
+inline QString hallOfFameTournamentCaption() { return QStringLiteral("hof:tournament"); }   // TOURNAMENT, 251 x 41
+// The three card pictures the connection window animates (0..2), 25 x 40.
+inline QString connectionCard(int n) { return QStringLiteral("connection:%1").arg(n); }
 
 }  // namespace pw::pic

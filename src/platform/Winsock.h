@@ -82,14 +82,30 @@ signals:
     void PeerClosed();
 
 private:
+    static constexpr int kReadBuffer = 64 * 1024;    // bytes a socket holds before it stops reading
+    static constexpr size_t kMaxQueued = 256;        // whole messages waiting before reading pauses
+    static constexpr size_t kMaxPending = 8;         // incoming connections waiting for an answer
+    static constexpr int kConnectTimeoutMs = 20000;
+
     void setState(int s);
     void adopt(QTcpSocket* s);
     void dropSocket();
+    void resetStream();                               // forgets all input and output of the connection
+    void dropPending(long requestID);
+    void onNewConnection();
+    void announce(long requestID);
     void onReadyRead();
+    void pullInput();
+    void takeBytes(const char* data, qint64 n);
+    void scheduleDelivery();
     void deliverNext();
     void onBytesWritten(qint64 n);
     void onSocketError();
+    void onSocketState();
     void onDisconnected();
+    // Runs fn from the event loop, unless the connection it belongs to was closed meanwhile.
+    template <typename Fn> void post(Fn fn);
+    SockError fail(int number);                       // state 9, an Error event, and the error returned
 
     int m_state = sckClosed;
     long m_localPort = 0;
@@ -107,6 +123,10 @@ private:
     QString m_current;                  // the message of the event being handled
     bool m_deliveryQueued = false;
     qint64 m_unacknowledged = 0;        // bytes handed to the socket and not yet written
+    std::deque<qint64> m_sends;         // sizes of the sends not yet fully written, oldest first
+    qint64 m_writtenOfFront = 0;        // bytes of the oldest of them written so far
+    bool m_peerClosed = false;          // the peer closed; PeerClosed follows the messages before it
+    quint64 m_generation = 0;           // bumped whenever the connection ends or changes
 };
 
 }  // namespace pw

@@ -29,6 +29,7 @@ MainWindow::MainWindow(const TimerClock* clock)
     tmrWinsockState.setInterval(500);
     form.setSize(kClientWidth, kClientHeight);
     t.create(form);
+    s.create(form, t.Picture1, t.Picture2);
 }
 
 void MainWindow::click(Control* c) {

@@ -6,6 +6,7 @@
 #include "cards/TableControls.h"
 #include "platform/Control.h"
 #include "platform/Timer.h"
+#include "scoring/ScoringControls.h"
 
 #include <QString>
 
@@ -56,6 +57,7 @@ public:
 
     FormModel form;
     TableControls t;
+    ScoringControls s;
     Timer tmrComputer;
     Timer tmrFlipTimer;
     Timer tmrWinsockState;   // the connection watcher, 500 ms, off until a network mode is saved

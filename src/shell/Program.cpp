@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace pw {
@@ -15,7 +16,7 @@ const char* const kYakuCodes[24] = {"11", "12", "13", "21", "22", "23", "31", "3
                                     "51", "52", "53", "61", "62", "63", "71", "72", "73", "81", "82", "83"};
 }  // namespace
 
-Program::Program(Ui& ui_, Options o) : ui(ui_), opts(std::move(o)), w(&clock), table(*this) {
+Program::Program(Ui& ui_, Options o) : ui(ui_), opts(std::move(o)), w(&clock), table(*this), scoring(*this), turn(*this), opponent(*this), rounds(*this) {
     clock.scale = opts.tickScale;
     connect(&tcpMultiPlayer, &Winsock::SendComplete, this, &Program::tcpMultiPlayer_SendComplete);
     w.clickHandlers[QStringLiteral("imgDeck")] = [this](int) { table.imgDeck_Click(); };
@@ -29,6 +30,10 @@ QString Program::programFolder() const {
 }
 
 void Program::Main() {
+    records.folder =
+        recordsFolder(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    records.InitHallOfFame();
+    if (m_ended) return;   // the records file may not be read
     // The splash window's load shows the main window behind it; the splash closes itself.
     splash.mblnFromAbout = false;
     ui.showModal(Dialog::Splash);
@@ -61,6 +66,7 @@ bool Program::Form_Unload() {
             return true;
         }
         if (g.GameInfo.gintGameMode != 0) tcpMultiPlayer.Close();
+        records.CloseHallOfFame();
         End();
         return false;
     }

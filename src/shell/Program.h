@@ -3,11 +3,17 @@
 #pragma once
 
 #include "cards/GameState.h"
+#include "cards/PlayerTurn.h"
 #include "cards/Table.h"
+#include "opponent/Opponent.h"
+#include "rounds/Rounds.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 #include "platform/Winsock.h"
+#include "scoring/Scoring.h"
+#include "records/HallofFame.h"
+#include "records/HofWinner.h"
 #include "shell/MainWindow.h"
 #include "shell/Settings.h"
 
@@ -43,6 +49,12 @@ public:
     MainWindow w;
     Winsock tcpMultiPlayer;
     Table table;
+    Scoring scoring;
+    PlayerTurn turn;
+    Opponent opponent;
+    Rounds rounds;
+    // The hall-of-fame records (HOF.mdb).
+    HallofFame records{ui, [this] { End(); }};
     Settings settings{*this};
 
     // The time of day, for the shuffle's seed (tests may fix it).
@@ -94,6 +106,13 @@ public:
     struct ScoreCardInputs {
         bool mblnByPassSend = false;
     } scoreCard;
+    // The connection window, also the rematch waiting window.
+    struct ConnectionStatusInputs {
+        int mConnection = 0;   // 1 host, 2 joiner: which question closing the window asks
+        QString mstrFormCaption;
+        QString mstrFormComments;
+    } connectionStatus;
+    HofWinnerInputs hofWinner;   // the record holder dialog
 
 signals:
     void programEnded();

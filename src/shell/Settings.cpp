@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include "records/HallofFame.h"
 #include "shell/Program.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <limits>
 
@@ -49,25 +49,13 @@ QByteArray settingsText(const SettingsValues& v) {
     return out;
 }
 
-bool folderIsWritable(const QString& folder) {
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
-    // Permissions alone do not tell (an administrator ignores them, a read-only mount does not):
-    // try to create a file.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
-    return probe.open();
-}
-
-QString writableDataFolder(const QString& preferred, const QString& fallback,
-                           const std::function<bool(const QString&)>& writable) {
-    if (writable(preferred)) return preferred;
-    QDir().mkpath(fallback);
-    return fallback;
-}
-
 QString Settings::filePath() const {
-    if (m_folder.isEmpty())
-        m_folder = writableDataFolder(p.programFolder(),
-                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (m_folder.isEmpty()) {
+        m_folder = recordsFolder(p.programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        // Neither can be written: the file is looked for in the program's folder, and saving fails
+        // quietly (the options hold for the run).
+        if (m_folder.isEmpty()) m_folder = p.programFolder();
+    }
     return QDir(m_folder).filePath(QString::fromLatin1(kFileName));
 }
 

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace pw {
@@ -23,13 +22,6 @@ using SettingsValues = std::array<int, 4>;   // game type, rounds, use yaku, gam
 std::optional<SettingsValues> parseSettingsText(const QByteArray& text);
 // The four lines as written: "0\r\n10\r\n-1\r\n0\r\n".
 QByteArray settingsText(const SettingsValues& v);
-
-// Whether files can be created in a folder (creates it when missing).
-bool folderIsWritable(const QString& folder);
-// The folder the program keeps its files in: the preferred one (the program's folder) when it can
-// be written, otherwise the fallback (the per-user data folder).
-QString writableDataFolder(const QString& preferred, const QString& fallback,
-                           const std::function<bool(const QString&)>& writable = folderIsWritable);
 
 class Settings {
 public:
@@ -47,7 +39,8 @@ public:
     // could not be written (the options are set all the same).
     bool SaveSettings(int intGameType, int intRounds, int intUseYaku, int intGameMode);
 
-    // The settings file's full path (the folder is chosen once, on first use).
+    // The settings file's full path: in the program's folder, or in the per-user data folder when
+    // that cannot be written, as the records file (the folder is chosen once, on first use).
     QString filePath() const;
 
 private:

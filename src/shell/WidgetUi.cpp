@@ -1,5 +1,7 @@
 #include "shell/WidgetUi.h"
 
+#include "records/frmHOF.h"
+#include "records/frmHOFWinner.h"
 #include "shell/Program.h"
 #include "shell/HelpViewer.h"
 #include "shell/frmMain.h"
@@ -55,6 +57,10 @@ QDialog* WidgetUi::create(Dialog d) {
         }
         return viewer;
     }
+    case Dialog::HallOfFame:
+        return new frmHOF(*m_p, m_main);
+    case Dialog::HallOfFameWinner:
+        return new frmHOFWinner(*m_p, m_main);
     default:
         return nullptr;
     }

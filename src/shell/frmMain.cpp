@@ -60,7 +60,7 @@ void paintControls(QPainter& p, const std::vector<Control*>& list, qreal dpr) {
             break;
         }
         case ControlKind::Label: {
-            QFont f(QStringLiteral("Sans Serif"));
+            QFont f(c->fontName().isEmpty() ? QStringLiteral("Sans Serif") : c->fontName());
             f.setPointSizeF(c->fontSize());
             f.setBold(c->bold());
             p.setFont(f);

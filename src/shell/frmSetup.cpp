@@ -57,7 +57,7 @@ frmSetup::frmSetup(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     Frame1 = place(new QGroupBox(this), 30, 30, 3375, 1515);
     Command1 = place(new QPushButton(Frame1), 90, 180, 795, 1245);
     Command1->setEnabled(false);
-    const QPixmap art = PictureStore::instance().pixmap(pic::card(0), devicePixelRatioF());
+    const QPixmap art = PictureStore::instance().pixmap(pic::setupPicture(), devicePixelRatioF());
     if (!art.isNull()) {
         Command1->setIcon(QIcon(art));
         Command1->setIconSize(art.deviceIndependentSize().toSize());

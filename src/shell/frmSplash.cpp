@@ -36,7 +36,7 @@ QPixmap canvas(QSize size, qreal dpr) {
 
 QPixmap splashArtwork(qreal dpr) {
     PictureStore& store = PictureStore::instance();
-    if (store.contains(pic::splash())) return store.pixmap(pic::splash(), dpr);
+    if (store.contains(pic::splashArt())) return store.pixmap(pic::splashArt(), dpr);
     // Four bright cards fanned out.
     QPixmap pm = canvas({220, 220}, dpr);
     QPainter p(&pm);
@@ -57,7 +57,7 @@ QPixmap splashArtwork(qreal dpr) {
 
 QPixmap titleLogo(qreal dpr) {
     PictureStore& store = PictureStore::instance();
-    if (store.contains(pic::logo())) return store.pixmap(pic::logo(), dpr);
+    if (store.contains(pic::titleLogo())) return store.pixmap(pic::titleLogo(), dpr);
     QPixmap pm = canvas({300, 60}, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+
 #include <set>
 
 using namespace pw;
@@ -244,4 +246,46 @@ TEST(DrawPile, HostAsksAboutTheSession) {
     // Not connected: the "QUIT" cannot go out, and the table is cleared all the same.
     EXPECT_EQ(t.info().gintGameInProgress, 0);
     EXPECT_FALSE(t.ui.ended);
+}
+
+namespace {
+int freePort() {
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+}  // namespace
+
+TEST(DealOverTheNetwork, ConnectedHostAnnouncesItsSeedAndItsQuit) {
+    TestProgram host;
+    host.start();
+    Winsock& sock = host.p().tcpMultiPlayer;
+    QObject::connect(&sock, &Winsock::ConnectionRequest, [&sock](long id) {
+        if (sock.State() != 0) sock.Close();
+        sock.Accept(id);
+    });
+    sock.setLocalPort(freePort());
+    ASSERT_FALSE(sock.Listen());
+
+    Winsock peer;
+    std::vector<QString> received;
+    QObject::connect(&peer, &Winsock::DataArrival, [&](long) { received.push_back(peer.GetData()); });
+    peer.setRemoteHost(QStringLiteral("127.0.0.1"));
+    peer.setRemotePort(sock.LocalPort());
+    ASSERT_FALSE(peer.Connect());
+    ASSERT_TRUE(waitFor([&] { return sock.State() == 7 && peer.State() == 7; }));
+
+    host.info().gintGameMode = 1;
+    host.info().gintSockState = 7;
+    host.p().timeOfDay = [] { return QTime(8, 15, 0); };
+    host.p().table.imgDeck_Click();
+    ASSERT_TRUE(waitFor([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0], QStringLiteral("DEAL,08:15:00,1"));   // the host moves first, the joiner gets turn 1
+
+    host.ui.answers = {MsgResult::Yes};
+    host.p().table.imgDeck_Click();
+    ASSERT_TRUE(waitFor([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[1], QStringLiteral("QUIT"));
+    EXPECT_EQ(host.info().gintGameInProgress, 0);
+    EXPECT_FALSE(host.ui.ended);
 }

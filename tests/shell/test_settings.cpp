@@ -147,19 +147,3 @@ TEST(SettingsFile, AFileThatCannotBeWrittenStillSetsTheOptions) {
     EXPECT_FALSE(t.info().gblnUseYaku);
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick (Server)"));
 }
-
-TEST(SettingsFolder, FallsBackWhenTheProgramFolderCannotBeWritten) {
-    QTemporaryDir dir;
-    const QString fallback = QDir(dir.path()).filePath(QStringLiteral("user/Petalwick"));
-    // A folder below a plain file can never be created, whoever runs the test.
-    QFile plain(QDir(dir.path()).filePath(QStringLiteral("plain")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QString blocked = plain.fileName() + QStringLiteral("/program");
-    EXPECT_FALSE(folderIsWritable(blocked));
-    EXPECT_EQ(writableDataFolder(blocked, fallback), fallback);
-    EXPECT_TRUE(QDir(fallback).exists());
-    EXPECT_TRUE(folderIsWritable(dir.path()));
-    EXPECT_EQ(writableDataFolder(dir.path(), fallback), dir.path());
-    EXPECT_EQ(writableDataFolder(dir.path(), fallback, [](const QString&) { return false; }), fallback);
-}

@@ -1,12 +1,107 @@
 #include "platform/art/PictureStore.h"
 
-#include "cards/CardData.h"
+#include "platform/ImageList.h"
+#include "platform/PictureIds.h"
+#include "platform/art/ArtKit.h"
+#include "platform/art/BannerArt.h"
+#include "platform/art/CardArt.h"
+#include "platform/art/TableArt.h"
+#include "platform/art/WindowArt.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace pw {
+
+namespace {
+
+constexpr int kFaceCount = 48;
+constexpr int kSlotCount = 24;
+
+struct Recipe {
+    QSize size;
+    std::function<void(QPainter&)> paint;
+    bool grey = false;
+};
+
+// "prefix:N" with N an integer in [lo, hi], or nullopt.
+std::optional<int> indexAfter(const QString& id, QLatin1String prefix, int lo, int hi) {
+    if (!id.startsWith(prefix)) return std::nullopt;
+    bool ok = false;
+    const int n = id.mid(prefix.size()).toInt(&ok);
+    if (!ok || n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
+// A card face drawn into a smaller picture (the yaku members, without the corner marks).
+std::function<void(QPainter&)> smallFace(int card) {
+    return [card](QPainter& p) {
+        p.scale(0.5, 0.5);
+        art::paintCardFace(p, card, false);
+    };
+}
+
+std::optional<Recipe> recipe(const QString& id) {
+    using namespace art;
+    const QSize card(50, 80), small(25, 40);
+    if (auto n = indexAfter(id, QLatin1String("card:"), 0, kFaceCount + kSlotCount - 1)) {
+        if (*n < kFaceCount) return Recipe{card, [c = *n](QPainter& p) { paintCardFace(p, c); }};
+        // The grey picture of a yaku slot: its member's face, in grey.
+        const int member = yakuMemberCard(yakuCodes()[size_t(*n - kFaceCount)]);
+        return Recipe{card, [member](QPainter& p) { paintCardFace(p, member); }, true};
+    }
+    if (id == pic::cardBack()) return Recipe{card, paintCardBack};
+    const QString yakuPrefix = pic::yakuGrey(QString()), colourPrefix = pic::yakuColor(QString());
+    if (id.startsWith(colourPrefix)) {
+        const QString key = id.mid(colourPrefix.size());
+        if (key == QLatin1String("Back"))
+            return Recipe{small, [](QPainter& p) {
+                              p.scale(0.5, 0.5);
+                              paintCardBack(p);
+                          }};
+        const int member = yakuMemberCard(key.mid(4));
+        if (!key.startsWith(QLatin1String("Yaku")) || member < 0) return std::nullopt;
+        return Recipe{small, smallFace(member)};
+    }
+    if (id.startsWith(yakuPrefix)) {
+        const QString key = id.mid(yakuPrefix.size());
+        const int member = yakuMemberCard(key.mid(4));
+        if (!key.startsWith(QLatin1String("Yaku")) || member < 0) return std::nullopt;
+        return Recipe{small, smallFace(member), true};
+    }
+    if (auto n = indexAfter(id, QLatin1String("winlose:"), 0, 2))
+        return Recipe{{431, 83}, [k = *n](QPainter& p) { paintResultBanner(p, k); }};
+    if (auto n = indexAfter(id, QLatin1String("turn:"), 0, 1))
+        return Recipe{{120, 34}, [k = *n](QPainter& p) { paintTurnBanner(p, k); }};
+    if (auto n = indexAfter(id, QLatin1String("connection:"), 0, 2))
+        return Recipe{small, [k = *n](QPainter& p) { paintConnectionCard(p, k); }};
+
+    static const std::map<QString, Recipe> fixed = {
+        {pic::background(), {{800, 600}, paintTableBackground}},
+        {pic::tableMat(), {{432, 209}, paintTableMat}},
+        {pic::capturePanel(), {{333, 263}, paintCapturePanel}},
+        {pic::wildMarker(), {{15, 24}, paintWildMarker}},
+        {pic::yakuPopup(), {{169, 108}, paintYakuPopup}},
+        {pic::yakuPopupClose(), {{15, 14}, paintYakuPopupClose}},
+        {pic::magnifierPointer(), {{32, 32}, paintMagnifier}},
+        {pic::windowIcon(), {{32, 32}, paintWindowIcon}},
+        {pic::splashArt(), {{220, 220}, paintSplashArt}},
+        {pic::titleLogo(), {{300, 60}, paintTitleLogo}},
+        {pic::setupPicture(), {{53, 83}, paintSetupPicture}},
+        {pic::recordBanner(), {{147, 33}, paintRecordBanner}},
+        {pic::hallOfFameBackground(), {{497, 405}, paintHallOfFameBackground}},
+        {pic::hallOfFameSingleCaption(), {{251, 41}, [](QPainter& p) { paintHallOfFameCaption(p, false); }}},
+        {pic::hallOfFameTournamentCaption(), {{251, 41}, [](QPainter& p) { paintHallOfFameCaption(p, true); }}},
+    };
+    auto it = fixed.find(id);
+    if (it != fixed.end()) return it->second;
+    return std::nullopt;
+}
+
+}  // namespace
 
 PictureStore& PictureStore::instance() {
     static PictureStore store;
@@ -14,65 +109,53 @@ PictureStore& PictureStore::instance() {
 }
 
 QSize PictureStore::size(const QString& id) const {
-    if (id.startsWith(QLatin1String("card:")) || id == QLatin1String("cardback")) return {50, 80};
-    if (id.startsWith(QLatin1String("yaku:")) || id.startsWith(QLatin1String("yakucolor:"))) return {25, 40};
-    if (id.startsWith(QLatin1String("winlose:"))) return {431, 83};
-    if (id.startsWith(QLatin1String("turn:"))) return {120, 34};
-    if (id == QLatin1String("background")) return {800, 600};
-    if (id == QLatin1String("mat")) return {432, 209};
-    if (id == QLatin1String("panel")) return {333, 263};
-    if (id == QLatin1String("gagi")) return {15, 24};
-    return {};
+    const auto r = recipe(id);
+    return r ? r->size : QSize();
+}
+
+QImage PictureStore::image(const QString& id, qreal dpr) const {
+    const auto r = recipe(id);
+    if (!r || dpr <= 0) return {};
+    const QSize px(int(std::ceil(r->size.width() * dpr - 1e-6)), int(std::ceil(r->size.height() * dpr - 1e-6)));
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(dpr, dpr);
+        r->paint(p);
+    }
+    if (r->grey) art::makeGrey(img);
+    img.setDevicePixelRatio(dpr);
+    return img;
 }
 
 QPixmap PictureStore::pixmap(const QString& id, qreal dpr) {
     const auto key = std::make_pair(id, static_cast<int>(std::lround(dpr * 100)));
     auto it = m_cache.find(key);
     if (it != m_cache.end()) return it->second;
-    QPixmap pm = render(id, dpr);
+    QPixmap pm = QPixmap::fromImage(image(id, dpr));
+    if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
     m_cache.emplace(key, pm);
     return pm;
 }
 
-QPixmap PictureStore::render(const QString& id, qreal dpr) const {
-    const QSize sz = size(id);
-    if (!sz.isValid()) return {};
-    QPixmap pm(sz * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0, 0, sz.width(), sz.height());
-    if (id.startsWith(QLatin1String("card:"))) {
-        const int n = id.mid(5).toInt();
-        const int month = n < 48 ? n / 4 + 1 : 0;
-        const QColor tint = QColor::fromHsv((month * 29) % 360, 140, 220);
-        p.setBrush(QColor(250, 246, 236));
-        p.setPen(QPen(QColor(60, 40, 30), 1));
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.fillRect(r.adjusted(4, 4, -4, -4), n < 48 ? tint : QColor(200, 200, 200));
-        p.setPen(Qt::black);
-        QFont f = p.font();
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
-        if (n < 48) {
-            const CardData d = cardData(n);
-            p.drawText(r.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::number(month));
-            p.drawText(r.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom,
-                       d.points ? QString::number(d.points) : QStringLiteral("-"));
-        }
-    } else if (id == QLatin1String("cardback")) {
-        p.setBrush(QColor(150, 30, 30));
-        p.setPen(QPen(QColor(60, 10, 10), 1));
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    } else if (id == QLatin1String("background")) {
-        p.fillRect(r, QColor(20, 90, 50));
-    } else {
-        p.fillRect(r, QColor(180, 180, 180));
-        p.drawText(r, Qt::AlignCenter, id);
-    }
-    return pm;
+QStringList PictureStore::ids() {
+    QStringList all;
+    for (int n = 0; n < kFaceCount + kSlotCount; ++n) all << pic::card(n);
+    all << pic::cardBack();
+    for (const auto& e : ilsYakuColor().entries()) all << e.picture;
+    for (const auto& e : ilsYaku().entries()) all << e.picture;
+    for (int n = 0; n < 3; ++n) all << pic::winLose(n);
+    for (int n = 0; n < 2; ++n) all << pic::turn(n);
+    all << pic::background() << pic::tableMat() << pic::capturePanel() << pic::wildMarker() << pic::yakuPopup()
+        << pic::yakuPopupClose() << pic::magnifierPointer() << pic::windowIcon() << pic::splashArt() << pic::titleLogo()
+        << pic::setupPicture() << pic::recordBanner() << pic::hallOfFameBackground() << pic::hallOfFameSingleCaption()
+        << pic::hallOfFameTournamentCaption();
+    for (int n = 0; n < 3; ++n) all << pic::connectionCard(n);
+    return all;
 }
 
 }  // namespace pw

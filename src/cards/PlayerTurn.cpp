@@ -1,0 +1,299 @@
+#include "cards/PlayerTurn.h"
+
+#include "shell/Program.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace pw {
+
+namespace {
+// Counts a play of the local player as under way for the life of a handler.
+struct PlayGuard {
+    explicit PlayGuard(int& n) : n(n) { ++n; }
+    ~PlayGuard() { --n; }
+    int& n;
+};
+}  // namespace
+
+PlayerTurn::PlayerTurn(Program& prog) : p(prog), g(prog.g), w(prog.w) {
+    w.tmrFlipTimer.onTick = [this] { tmrFlipTimer_Timer(); };
+    w.clickHandlers[QStringLiteral("imgPCard")] = [this](int i) { imgPCard_Click(i); };
+    w.clickHandlers[QStringLiteral("imgTCard")] = [this](int i) { imgTCard_Click(i); };
+    w.clickHandlers[QStringLiteral("imgTable")] = [this](int) { imgTable_Click(); };
+}
+
+void PlayerTurn::HiliteCards(const QString& strGroup, int Index, bool blnHilite) {
+    TableControls& t = w.t;
+    const quint32 colour = w.mlngHiliteColor[static_cast<size_t>(w.mintTurn == 1 ? 1 : 0)];
+    if (strGroup == QLatin1String("P")) {
+        if (blnHilite) {
+            if (Index < 0 || Index > 7) return;
+            t.shpPHilite->setColor(colour);
+            t.shpPHilite->move(t.imgPCard[static_cast<size_t>(Index)]->left() + 30,
+                               t.imgPCard[static_cast<size_t>(Index)]->top() + 30);
+            t.shpPHilite->setVisible(true);
+            t.shpPHilite->setTag(Index);
+        } else {
+            t.shpPHilite->setVisible(false);
+            t.shpPHilite->setTag(QStringLiteral("-1"));
+        }
+    } else if (strGroup == QLatin1String("T")) {
+        if (Index < 0 || static_cast<size_t>(Index) >= t.shpTHilite.size()) return;
+        Control* s = t.shpTHilite[static_cast<size_t>(Index)];
+        s->setColor(colour);
+        s->setVisible(blnHilite);
+    }
+}
+
+void PlayerTurn::AddCardToTable(int intCardNum) {
+    TableControls& t = w.t;
+    const CardRec& card = w.mCards.at(static_cast<size_t>(intCardNum));
+    int empty = -1;
+    for (size_t i = 0; i < t.imgTCard.size(); ++i) {
+        if (!t.imgTCard[i]->hasPicture()) {
+            empty = static_cast<int>(i);
+            break;
+        }
+    }
+    if (empty >= 0) {
+        Control* c = t.imgTCard[static_cast<size_t>(empty)];
+        c->setPicture(card.Picture);
+        c->setToolTip(p.table.CreateToolTip(intCardNum));
+        c->setTag(intCardNum);
+    } else {
+        const int n = static_cast<int>(t.imgTCard.size());
+        t.addTablePlace(w.form, n);
+        Control* c = t.imgTCard.back();
+        c->setPicture(card.Picture);
+        c->setToolTip(p.table.CreateToolTip(intCardNum));
+        c->setTag(intCardNum);
+        c->bringToFront();
+        c->setVisible(true);
+        t.shpTHilite.back()->bringToFront();
+    }
+    // The local player's turned-up card was laid down: the turn passes.
+    if (w.mintTurn == 0 && w.mintPlayerFlipped == 1 && w.mintCompTurns < 8) {
+        w.mintTurn = 1;
+        w.tmrComputer.setEnabled(true);
+        w.mintCompStep = 0;
+    }
+}
+
+int PlayerTurn::RelativeCheck(int intSelCard, bool blnShowHilite) {
+    if (intSelCard < 0 || static_cast<size_t>(intSelCard) >= w.mCards.size()) return -1;
+    const CardRec& played = w.mCards[static_cast<size_t>(intSelCard)];
+    const bool wild = played.Yaku == QLatin1String("G");
+    int best = -1;
+    int bestPoints = 0;
+    TableControls& t = w.t;
+    for (size_t i = 0; i < t.imgTCard.size(); ++i) {
+        const int pos = t.imgTCard[i]->tagValue();
+        if (t.imgTCard[i]->tag() == QLatin1String("-1") || pos < 0 || static_cast<size_t>(pos) >= w.mCards.size())
+            continue;
+        const CardRec& c = w.mCards[static_cast<size_t>(pos)];
+        const bool matches = wild || c.Month == played.Month;
+        if (matches) {
+            if (blnShowHilite) HiliteCards(QStringLiteral("T"), static_cast<int>(i), true);
+            if (best == -1 || c.Points > bestPoints) {
+                best = static_cast<int>(i);
+                bestPoints = c.Points;
+            }
+        } else if (blnShowHilite) {
+            HiliteCards(QStringLiteral("T"), static_cast<int>(i), false);
+        }
+    }
+    return best;
+}
+
+bool PlayerTurn::flipCardWaits() const { return w.t.shpFlipCard->visible(); }
+
+void PlayerTurn::imgPCard_Click(int Index) {
+    TableControls& t = w.t;
+    if (Index < 0 || Index > 7) return;
+    if (w.form.mousePointer() == 11 || flipCardWaits()) return;
+    // Not while the opponent is to move (its first tick may still be coming) or a play is under way.
+    if (w.mintTurn != 0 || playBusy()) return;
+
+    int selected = -1;
+    if (t.shpPHilite->visible()) {
+        selected = t.shpPHilite->tagValue();
+        HiliteCards(QStringLiteral("P"), selected, false);
+    }
+    auto clearTable = [&] {
+        for (size_t i = 0; i < t.imgTCard.size(); ++i) HiliteCards(QStringLiteral("T"), static_cast<int>(i), false);
+    };
+    Control* place = t.imgPCard[static_cast<size_t>(Index)];
+    if (Index == selected) {
+        HiliteCards(QStringLiteral("P"), Index, false);
+        clearTable();
+    } else if (place->hasPicture()) {
+        HiliteCards(QStringLiteral("P"), Index, true);
+        RelativeCheck(place->tagValue(), true);
+    } else {
+        clearTable();
+    }
+}
+
+void PlayerTurn::imgTable_Click() {
+    if (w.mintTurn != 0 || playBusy()) return;
+    layDownPlayerCard();
+}
+
+void PlayerTurn::layDownPlayerCard() {
+    TableControls& t = w.t;
+    if (!t.shpPHilite->visible()) return;
+    const int s = t.shpPHilite->tagValue();
+    if (s < 0 || s > 7) return;
+    Control* hand = t.imgPCard[static_cast<size_t>(s)];
+    const int c = hand->tagValue();
+    if (!hand->hasPicture() || c < 0) return;
+    if (RelativeCheck(c, true) != -1) return;   // it matches: it must capture
+
+    PlayGuard busy(m_playBusy);
+    AddCardToTable(c);
+    if (g.GameInfo.gintGameMode != 0) {
+        p.SendMessage(QStringLiteral("CARD,") + t.shpPHilite->tag() + QStringLiteral(",-1"));
+        if (p.ended()) return;
+    }
+    hand->clearPicture();
+    hand->setTag(QStringLiteral("-1"));
+    hand->setToolTip(QString());
+    hand->setVisible(false);
+    t.shpPHilite->setVisible(false);
+    FlipCard();
+}
+
+void PlayerTurn::OpponentTableDrop() {
+    if (w.mintTurn != 1 || w.mintCompStep != 1) return;
+    if (RelativeCheck(w.mintCompCard, true) != -1) return;
+    AddCardToTable(w.mintCompCard);
+    Control* hand = w.t.imgCCard.at(static_cast<size_t>(w.mintCompHandIdx));
+    hand->clearPicture();
+    hand->setVisible(false);
+    hand->setTag(QStringLiteral("-1"));
+}
+
+void PlayerTurn::imgTCard_Click(int Index) {
+    TableControls& t = w.t;
+    if (w.mintTurn > 0 || playBusy()) return;
+    if (Index < 0 || static_cast<size_t>(Index) >= t.imgTCard.size()) return;
+
+    if (!t.shpTHilite[static_cast<size_t>(Index)]->visible()) {
+        // Not outlined: a selected card that matches nothing is laid down as on the mat.
+        if (!t.imgFlipCard->hasPicture() && t.shpPHilite->visible()) {
+            const int s = t.shpPHilite->tagValue();
+            if (s >= 0 && s <= 7 &&
+                RelativeCheck(t.imgPCard[static_cast<size_t>(s)]->tagValue(), false) == -1)
+                layDownPlayerCard();
+        }
+        return;
+    }
+
+    const bool withHand = t.shpPHilite->visible();
+    std::array<int, 2> Pair{};
+    Pair[0] = t.imgTCard[static_cast<size_t>(Index)]->tagValue();
+    int handPlace = -1;
+    if (withHand) {
+        handPlace = t.shpPHilite->tagValue();
+        if (handPlace < 0 || handPlace > 7) return;
+        Pair[1] = t.imgPCard[static_cast<size_t>(handPlace)]->tagValue();
+    } else {
+        if (!t.imgFlipCard->hasPicture()) return;   // nothing to capture with
+        Pair[1] = t.imgFlipCard->tagValue();
+    }
+    if (Pair[0] < 0 || Pair[1] < 0 || static_cast<size_t>(Pair[0]) >= w.mCards.size() ||
+        static_cast<size_t>(Pair[1]) >= w.mCards.size())
+        return;
+
+    PlayGuard busy(m_playBusy);
+    const bool blnGagi = w.mCards[static_cast<size_t>(Pair[1])].Yaku == QLatin1String("G");
+    for (int k = 0; k < 2; ++k) {
+        p.scoring.SendToPlayerPoints(Pair[static_cast<size_t>(k)], blnGagi, k);
+        if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(Pair[static_cast<size_t>(k)]);
+    }
+    Control* taken = t.imgTCard[static_cast<size_t>(Index)];
+    taken->clearPicture();
+    taken->setToolTip(QString());
+    taken->setTag(QStringLiteral("-1"));
+    t.shpTHilite[static_cast<size_t>(Index)]->setVisible(false);
+    p.scoring.CalcPlayerPoints();
+
+    if (withHand) {
+        Control* hand = t.imgPCard[static_cast<size_t>(handPlace)];
+        hand->clearPicture();
+        hand->setTag(QStringLiteral("-1"));
+        hand->setToolTip(QString());
+        t.shpPHilite->setVisible(false);
+    } else {
+        t.imgFlipCard->clearPicture();
+        t.imgFlipCard->setTag(QStringLiteral("-1"));
+        t.imgFlipCard->setToolTip(QString());
+        t.shpFlipCard->setVisible(false);
+    }
+    for (Control* s : t.shpTHilite) s->setVisible(false);
+    p.scoring.CountYakus();
+
+    if (g.GameInfo.gintGameMode != 0) {
+        const QString first = withHand ? t.shpPHilite->tag() : QString::number(Pair[1]);
+        p.SendMessage(QStringLiteral("CARD,") + first + QLatin1Char(',') + QString::number(Index));
+        if (p.ended()) return;
+    }
+
+    if (w.mintPlayerFlipped == 1 && w.mintCompTurns < 8) {
+        w.mintTurn = 1;
+        w.tmrComputer.setEnabled(true);
+        w.mintCompStep = 0;
+    }
+    if (withHand) {
+        FlipCard();
+    } else if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+        p.rounds.EndMatch();
+    }
+    if (p.ended()) return;
+    t.shpPHilite->setTag(QStringLiteral("-1"));
+}
+
+void PlayerTurn::FlipCard() {
+    TableControls& t = w.t;
+    if (w.mintDeckPos + 1 >= static_cast<int>(w.mCards.size())) return;   // no card left to turn up
+    w.mintDeckPos += 1;
+    const int m = RelativeCheck(w.mintDeckPos, true);
+    if (w.mintTurn == 0) {
+        w.mintPlayerFlipped = 1;
+        w.mintPlayerTurns += 1;
+    }
+    t.imgFlipCard->setTag(w.mintDeckPos);
+    t.imgFlipCard->setPicture(w.mCards[static_cast<size_t>(w.mintDeckPos)].Picture);
+    t.imgFlipCard->setToolTip(p.table.CreateToolTip(w.mintDeckPos));
+    if (m != -1) {
+        t.shpFlipCard->setColor(w.mlngHiliteColor[static_cast<size_t>(w.mintTurn == 1 ? 1 : 0)]);
+        t.shpFlipCard->setVisible(true);
+    }
+    if (w.mintTurn == 1) w.mintCompCard = w.mintDeckPos;
+    if (m != -1) return;
+
+    // Nothing matches: the card stays in view for one tick of the pause timer.
+    if (w.form.mousePointer() == 0) w.form.setMousePointer(11);
+    w.mblnFlipDone = false;
+    w.tmrFlipTimer.setEnabled(true);
+    while (!w.mblnFlipDone && !p.ended())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (p.ended()) return;
+    const int pos = t.imgFlipCard->tagValue();
+    t.imgFlipCard->clearPicture();
+    t.imgFlipCard->setToolTip(QString());
+    t.imgFlipCard->setTag(QStringLiteral("-1"));
+    // The deal may have been cleared meanwhile (the peer quit): then the card has nowhere to go.
+    if (pos >= 0 && pos == w.mintDeckPos) AddCardToTable(pos);
+    if (w.mintCompTurns == 8 && w.mintPlayerTurns == 8) p.rounds.EndMatch();
+}
+
+void PlayerTurn::tmrFlipTimer_Timer() {
+    w.mblnFlipDone = true;
+    w.tmrFlipTimer.setEnabled(false);
+}
+
+}  // namespace pw

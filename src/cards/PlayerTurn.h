@@ -1,0 +1,52 @@
+// The local player's turn: table places and outlines, the matching rule, the three click handlers,
+// and the card turned up from the pile after every play (either side's).
+#pragma once
+
+#include <QString>
+
+namespace pw {
+
+class Program;
+struct Hanafuda;
+class MainWindow;
+
+class PlayerTurn {
+public:
+    explicit PlayerTurn(Program& p);
+
+    // Shows or hides an outline in the colour of the side to move: "P" the hand outline over hand
+    // place Index, "T" the outline of table place Index. Any other group does nothing.
+    void HiliteCards(const QString& strGroup, int Index, bool blnHilite);
+    // Lays the card at a deck position on the first empty table place or on a new one; after the
+    // local player's turned-up card it hands the turn to the opponent.
+    void AddCardToTable(int intCardNum);
+    // The table place the card at a deck position would capture (the most points, the lower place on
+    // a tie), -1 when nothing matches; with blnShowHilite it outlines every matching place.
+    int RelativeCheck(int intSelCard, bool blnShowHilite = true);
+
+    void imgPCard_Click(int Index);
+    // A click on the table mat (acts only while the local player moves).
+    void imgTable_Click();
+    void imgTCard_Click(int Index);
+    // The opponent lays its card in play on the table (step 1 of its turn).
+    void OpponentTableDrop();
+
+    // Turns up the next pile card for the side to move.
+    void FlipCard();
+    void tmrFlipTimer_Timer();
+
+    // A play of the local player is under way (its send or its pause pumps the event loop): further
+    // clicks wait until the play, turned-up card included, is finished.
+    bool playBusy() const { return m_playBusy > 0; }
+
+private:
+    void layDownPlayerCard();
+    bool flipCardWaits() const;
+
+    Program& p;
+    Hanafuda& g;
+    MainWindow& w;
+    int m_playBusy = 0;
+};
+
+}  // namespace pw

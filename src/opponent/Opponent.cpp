@@ -1,0 +1,187 @@
+#include "opponent/Opponent.h"
+
+#include "shell/Program.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace pw {
+
+Opponent::Opponent(Program& prog) : p(prog), g(prog.g), w(prog.w) {
+    w.tmrComputer.onTick = [this] { tmrComputer_Timer(); };
+}
+
+bool Opponent::network() const { return g.GameInfo.gintGameMode > 0; }
+
+void Opponent::setChat(bool on) {
+    if (network()) w.menu.mnuVChat.setEnabled(on);
+}
+
+void Opponent::tmrComputer_Timer() {
+    if (p.ended()) return;
+    QCoreApplication::processEvents();
+    if (p.ended() || !w.tmrComputer.enabled()) return;   // the deal was cleared meanwhile
+    TableControls& t = w.t;
+    w.form.setMousePointer(11);
+    if (!t.imgTurn[1]->visible()) {
+        t.imgTurn[0]->setVisible(false);
+        t.imgTurn[1]->setVisible(true);
+        setChat(false);
+    }
+
+    if (w.mintCompTurns >= 8) {
+        w.tmrComputer.setEnabled(false);
+        w.mintTurn = 0;
+        w.mintPlayerFlipped = 0;
+        w.form.setMousePointer(0);
+        if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+            t.imgTurn[1]->setVisible(false);
+            t.imgTurn[0]->setVisible(false);
+            setChat(true);
+            p.rounds.EndMatch();
+        } else if (!t.imgTurn[0]->visible()) {
+            t.imgTurn[1]->setVisible(false);
+            t.imgTurn[0]->setVisible(true);
+            setChat(true);
+        }
+        return;
+    }
+
+    const bool net = network();
+    bool r = false;
+    switch (w.mintCompStep) {
+    case 0:
+        if (net)
+            r = remote && remote->MultiPlayerSelectCard();
+        else
+            CompSelectCard();
+        break;
+    case 1:
+        if (net)
+            r = remote && remote->MultiPlayerDropCard(1);
+        else
+            CompDropCard();
+        break;
+    case 2:
+        CompFlipFromDeck();
+        r = true;
+        break;
+    case 3: {
+        if (t.imgFlipCard->hasPicture()) {
+            if (net)
+                r = remote && remote->MultiPlayerDropCard(3);
+            else
+                CompDropCard();
+        } else {
+            r = true;
+        }
+        if (net && !r) return;
+        w.mintCompTurns += 1;
+        w.mintTurn = 0;
+        w.mintPlayerFlipped = 0;
+        w.form.setMousePointer(0);
+        if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+            t.imgTurn[1]->setVisible(false);
+            t.imgTurn[0]->setVisible(false);
+            setChat(true);
+        } else {
+            w.tmrComputer.setEnabled(false);
+            if (!t.imgTurn[0]->visible()) {
+                t.imgTurn[1]->setVisible(false);
+                t.imgTurn[0]->setVisible(true);
+                setChat(true);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (p.ended()) return;
+    if (!net || r) w.mintCompStep += 1;
+}
+
+void Opponent::CompFlipFromDeck() { p.turn.FlipCard(); }
+
+void Opponent::CompSelectCard() {
+    TableControls& t = w.t;
+    int best = 0;
+    bool found = false;
+    int chosen = 0;
+    for (int i = 0; i < 8; ++i) {
+        Control* hand = t.imgCCard[static_cast<size_t>(i)];
+        if (!hand->hasPicture()) continue;
+        const int card = hand->tagValue();
+        const int target = p.turn.RelativeCheck(card, false);
+        if (target == -1) continue;
+        found = true;
+        const int s = w.mCards[static_cast<size_t>(t.imgTCard[static_cast<size_t>(target)]->tagValue())].Points +
+                      w.mCards[static_cast<size_t>(card)].Points;
+        if (s > best) {
+            best = s;
+            chosen = i;
+        }
+    }
+    const bool capture = found && best != 0;
+    if (!capture) {
+        // No capture worth anything: the lowest-valued card, the highest place among equals.
+        best = 20;
+        for (int i = 0; i < 8; ++i) {
+            Control* hand = t.imgCCard[static_cast<size_t>(i)];
+            if (!hand->hasPicture()) continue;
+            const int points = w.mCards[static_cast<size_t>(hand->tagValue())].Points;
+            if (points <= best) {
+                best = points;
+                chosen = i;
+            }
+        }
+    }
+    Control* hand = t.imgCCard[static_cast<size_t>(chosen)];
+    if (!hand->hasPicture()) return;   // an empty hand: nothing to play
+    w.mintCompHandIdx = chosen;
+    w.mintCompCard = hand->tagValue();
+    hand->setPicture(w.mCards[static_cast<size_t>(w.mintCompCard)].Picture);
+    if (capture) p.turn.RelativeCheck(w.mintCompCard, true);
+    hand->setTag(QStringLiteral("-1"));
+}
+
+void Opponent::bookCapture(int tablePlace, int card) {
+    TableControls& t = w.t;
+    Control* place = t.imgTCard[static_cast<size_t>(tablePlace)];
+    const std::array<int, 2> pair{place->tagValue(), card};
+    const bool blnGagi = w.mCards[static_cast<size_t>(card)].Yaku == QLatin1String("G");
+    for (int k = 0; k < 2; ++k) {
+        p.scoring.SendToCompPoints(pair[static_cast<size_t>(k)], blnGagi, k);
+        if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(pair[static_cast<size_t>(k)]);
+    }
+    place->clearPicture();
+    place->setTag(QStringLiteral("-1"));
+    place->setToolTip(QString());
+    t.shpTHilite[static_cast<size_t>(tablePlace)]->setVisible(false);
+    p.scoring.CalcPlayerPoints();
+    if (w.mintCompStep == 1) {
+        Control* hand = t.imgCCard[static_cast<size_t>(w.mintCompHandIdx)];
+        hand->clearPicture();
+        hand->setTag(QStringLiteral("-1"));
+        hand->setToolTip(QString());
+    } else {
+        t.imgFlipCard->clearPicture();
+        t.imgFlipCard->setToolTip(QString());
+        t.imgFlipCard->setTag(QStringLiteral("-1"));
+        t.shpFlipCard->setVisible(false);
+    }
+    for (Control* s : t.shpTHilite) s->setVisible(false);
+    p.scoring.CountYakus();
+}
+
+void Opponent::CompDropCard() {
+    const int target = p.turn.RelativeCheck(w.mintCompCard, true);
+    if (target == -1) {
+        p.turn.OpponentTableDrop();
+        return;
+    }
+    bookCapture(target, w.mintCompCard);
+}
+
+}  // namespace pw

@@ -1,0 +1,274 @@
+#include "rounds/Rounds.h"
+
+#include "platform/PictureIds.h"
+#include "shell/Program.h"
+
+#include <QCoreApplication>
+
+namespace pw {
+
+Rounds::Rounds(Program& prog) : p(prog), g(prog.g), w(prog.w) {}
+
+int Rounds::sideTotal(int side) const { return p.scoring.SideTotal(side); }
+
+void Rounds::sweep() {
+    int side = -1;
+    if (w.s.imgGagi[0]->visible())
+        side = 0;
+    else if (w.s.imgGagi[1]->visible())
+        side = 1;
+    if (side < 0) return;
+    const int marked = w.s.imgGagi[static_cast<size_t>(side)]->tagValue();
+    if (marked < 0 || static_cast<size_t>(marked) >= w.mCards.size()) return;
+    const QString month = w.mCards[static_cast<size_t>(marked)].Month;
+
+    const size_t last = w.t.imgTCard.size();
+    for (size_t k = 0; k < last; ++k) {
+        Control* place = w.t.imgTCard[k];
+        const int pos = place->tagValue();
+        if (!place->hasPicture() || pos < 0 || static_cast<size_t>(pos) >= w.mCards.size()) continue;
+        const int saved = w.mintTurn;
+        w.mintTurn = side;
+        const CardRec& c = w.mCards[static_cast<size_t>(pos)];
+        bool swept = false;
+        auto book = [&] {
+            if (side == 0)
+                p.scoring.SendToPlayerPoints(pos, false, 0);
+            else
+                p.scoring.SendToCompPoints(pos, false, 0);
+        };
+        if (c.Month == month) {
+            book();
+            if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(pos);
+            swept = true;
+        } else if (c.Month == QLatin1String("F11")) {
+            book();
+            swept = true;
+        }
+        if (swept) {
+            place->clearPicture();
+            place->setToolTip(QString());
+            place->setTag(QStringLiteral("-1"));
+            p.scoring.CalcPlayerPoints();
+        }
+        w.mintTurn = saved;
+    }
+    const int saved = w.mintTurn;
+    w.mintTurn = side;
+    p.scoring.CountYakus();
+    w.mintTurn = saved;
+}
+
+void Rounds::settlingWait() {
+    // Let a message that is being handled finish before the answer is acted on.
+    int turns = 0;
+    while (!p.ended()) {
+        QCoreApplication::processEvents();
+        ++turns;
+        if (turns >= 10000 && !w.mblnDataArrivalBusy) break;
+    }
+    m_lastSettleTurns = turns;
+}
+
+void Rounds::rematchOffer() {
+    if (g.GameInfo.gblnRematchReplyPending) {
+        g.GameInfo.gblnRematchReplyPending = false;
+        // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
+        if (!p.SendMessage(QStringLiteral("NEWG,0"))) return;
+        p.connectionStatus.mstrFormCaption = QStringLiteral("Please Wait...");
+        p.connectionStatus.mstrFormComments = QStringLiteral("Asking your opponent for another game.");
+        p.connectionStatus.mConnection = g.GameInfo.gintGameMode;
+        p.ui.showModal(Dialog::ConnectionStatus);
+    } else {
+        p.SendMessage(QStringLiteral("NEWG,0"));
+    }
+}
+
+void Rounds::EndMatch() {
+    if (p.ended()) return;
+    sweep();
+    if (g.GameInfo.gintGameType == 0)
+        singleGame();
+    else
+        tournamentRound();
+}
+
+void Rounds::singleGame() {
+    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    g.GameInfo.gintGameInProgress = 0;
+    CheckWinLose();
+    if (p.ended()) return;
+    if (network) g.GameInfo.gblnRematchReplyPending = true;
+    const MsgResult answer = p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo,
+                                         MsgIcon::Question, QStringLiteral("Play Again?"));
+    if (p.ended()) return;
+    if (network) settlingWait();
+    if (p.ended()) return;
+    w.mintTurn = sideTotal(0) > sideTotal(1) ? 0 : 1;
+    if (answer == MsgResult::Yes) {
+        if (network) {
+            if (p.tcpMultiPlayer.State() == Winsock::sckClosing) return;
+            rematchOffer();
+            if (p.ended()) return;
+        }
+        p.table.NewGame(false);
+        p.table.DealCards();
+        return;
+    }
+    if (network) {
+        p.SendMessage(QStringLiteral("NEWG,1"));
+        if (p.ended()) return;
+    }
+    p.Form_Unload();   // no game in progress: the program ends
+}
+
+void Rounds::tournamentRound() {
+    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    w.mintRoundNo += 1;
+    const int r = w.mintRoundNo;
+    const int P = sideTotal(0), C = sideTotal(1);
+    if (r >= 1 && static_cast<size_t>(r) < g.gintScores[0].size()) {
+        g.gintScores[0][0] += P;
+        g.gintScores[1][0] += C;
+        g.gintScores[0][static_cast<size_t>(r)] = P;
+        g.gintScores[1][static_cast<size_t>(r)] = C;
+    }
+    CheckWinLose();
+    if (p.ended()) return;
+    w.form.setMousePointer(11);
+    if (network) g.GameInfo.gblnRematchReplyPending = true;
+    EndComment();
+
+    p.scoreCard.mblnByPassSend = false;
+    if (!network || g.GameInfo.gblnLocalPlaysFirst) {
+        p.ui.showModal(Dialog::ScoreCard);
+    } else {
+        // Wait for the peer's card to open first; give up when the link is lost meanwhile.
+        while (!w.mblnShowScoreCard && !p.ended() && w.mintRoundNo <= g.GameInfo.gintRounds &&
+               g.GameInfo.gintGameMode != 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (p.ended()) return;
+        if (w.mblnShowScoreCard) {
+            p.ui.showModal(Dialog::ScoreCard);
+            w.mblnShowScoreCard = false;
+        }
+    }
+    if (p.ended()) return;
+    w.form.setMousePointer(0);
+
+    if (w.mintRoundNo >= g.GameInfo.gintRounds) {
+        g.GameInfo.gintGameInProgress = 0;
+        w.mintTournYakuCount = 0;
+        if (w.mintRoundNo == g.GameInfo.gintRounds) {
+            w.mintRoundNo = 0;
+            if (!lastRound()) return;
+        }
+    } else {
+        w.mintTurn = g.gintScores[0][static_cast<size_t>(r)] > g.gintScores[1][static_cast<size_t>(r)] ? 0 : 1;
+        if (network) {
+            p.table.NewGame(false);
+            w.mblnDealPending = true;
+        } else {
+            p.table.DealCards();
+        }
+    }
+    if (p.ended()) return;
+    if (w.mintRoundNo > g.GameInfo.gintRounds) w.mintRoundNo = 0;
+}
+
+bool Rounds::lastRound() {
+    const MsgResult answer = p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo,
+                                         MsgIcon::Question, QStringLiteral("Play Again?"));
+    if (p.ended()) return false;
+    settlingWait();
+    if (p.ended()) return false;
+    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    if (answer == MsgResult::Yes) {
+        if (network) {
+            if (p.tcpMultiPlayer.State() != Winsock::sckClosing) rematchOffer();
+            if (p.ended()) return false;
+            if (g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2) {
+                p.table.NewGame(false);
+                if (w.mintTurn == 1) w.mblnClientSCardClosed = false;
+                return true;
+            }
+        }
+        p.table.DealCards();
+        return true;
+    }
+    if (network) {
+        p.SendMessage(QStringLiteral("NEWG,1"));
+        if (p.ended()) return false;
+    }
+    p.Form_Unload();
+    return false;
+}
+
+void Rounds::offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption) {
+    p.hofWinner = {};
+    p.hofWinner.mintScore = score;
+    p.hofWinner.mintYakuCount = yakuCount;
+    p.hofWinner.mintRoundsWon = roundsWon;
+    p.hofWinner.mintRounds = rounds;
+    p.hofWinner.mstrFormCaption = caption;
+    p.ui.showModal(Dialog::HallOfFameWinner);
+}
+
+void Rounds::CheckWinLose() {
+    for (Control* b : w.t.imgTurn) b->setVisible(false);
+    const int P = sideTotal(0), C = sideTotal(1);
+    const int winner = 0, loser = 1, tie = 2;
+    auto show = [](Control* banner, int picture) {
+        banner->setVisible(false);
+        banner->setPicture(pic::winLose(picture));
+        banner->setVisible(true);
+    };
+    bool won = false;
+    if (P > C) {
+        show(w.t.imgWinLose[0], winner);
+        show(w.t.imgWinLose[1], loser);
+        won = true;
+    } else if (P < C) {
+        show(w.t.imgWinLose[1], winner);
+        show(w.t.imgWinLose[0], loser);
+    } else {
+        show(w.t.imgWinLose[0], tie);
+        show(w.t.imgWinLose[1], tie);
+        won = true;   // a tie counts as won for the records
+    }
+    if (g.GameInfo.gintGameMode != 0) return;
+
+    if (won && p.records.IsHighScore(0, P)) {
+        offerRecord(P, w.mintLastYakuCount[0], 0, 0, QStringLiteral("Single Game High Score"));
+        if (p.ended()) return;
+    }
+    if (g.GameInfo.gintGameType == 0) return;
+
+    if (w.mintRoundNo == g.GameInfo.gintRounds) {
+        const int total = g.gintScores[0][0];
+        if (total >= g.gintScores[1][0] && p.records.IsHighScore(g.GameInfo.gintGameType, total)) {
+            int roundsWon = 0;
+            for (int r = 1; r <= g.GameInfo.gintRounds && static_cast<size_t>(r) < g.gintScores[0].size(); ++r)
+                if (g.gintScores[0][static_cast<size_t>(r)] > g.gintScores[1][static_cast<size_t>(r)]) ++roundsWon;
+            offerRecord(total, w.mintLastYakuCount[0] + w.mintTournYakuCount, roundsWon, g.GameInfo.gintRounds,
+                        QStringLiteral("Tournament High Score"));
+        }
+    } else {
+        w.mintTournYakuCount += w.mintLastYakuCount[0];
+    }
+}
+
+QString Rounds::endCommentCue(int P, int C) {
+    if (P == C) return QStringLiteral("Tie.wav");
+    const int d = P > C ? P - C : C - P;
+    const int band = d <= 50 ? 1 : d <= 100 ? 2 : 3;
+    return QStringLiteral("%1win%2.wav").arg(P > C ? QLatin1Char('p') : QLatin1Char('c')).arg(band);
+}
+
+void Rounds::EndComment() {
+    const auto r = static_cast<size_t>(w.mintRoundNo);
+    if (r >= g.gintScores[0].size()) return;
+    p.scoring.PlaySound(p.programFolder() + QLatin1Char('/') + endCommentCue(g.gintScores[0][r], g.gintScores[1][r]));
+}
+
+}  // namespace pw

@@ -1,0 +1,47 @@
+// The end of a deal: the wild-card sweep, the result, tournaments with their score table, and who
+// starts the next deal.
+#pragma once
+
+#include <QString>
+
+namespace pw {
+
+class Program;
+struct Hanafuda;
+class MainWindow;
+
+class Rounds {
+public:
+    explicit Rounds(Program& p);
+
+    // Closes a deal once both sides have made their eight plays.
+    void EndMatch();
+    // Result banners and, against the computer, the records offers.
+    void CheckWinLose();
+    // The round-result cue of a tournament round, by its margin.
+    void EndComment();
+
+    // A side's total of the deal, read from its total label (empty counts as 0).
+    int sideTotal(int side) const;
+    // The cue name for a round result (player's and opponent's round scores).
+    static QString endCommentCue(int P, int C);
+
+    // How many times the settling wait pumped the event loop last time (for tests).
+    int lastSettleTurns() const { return m_lastSettleTurns; }
+
+private:
+    void sweep();
+    void settlingWait();
+    void rematchOffer();
+    void singleGame();
+    void tournamentRound();
+    bool lastRound();
+    void offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption);
+
+    Program& p;
+    Hanafuda& g;
+    MainWindow& w;
+    int m_lastSettleTurns = 0;
+};
+
+}  // namespace pw
