@@ -24,7 +24,9 @@ std::vector<std::pair<MenuItem*, std::vector<MenuItem*>>> MainMenu::bar() {
     };
 }
 
-MainWindow::MainWindow(const TimerClock* clock) : tmrComputer(clock), tmrFlipTimer(clock), menu(&form) {
+MainWindow::MainWindow(const TimerClock* clock)
+    : tmrComputer(clock), tmrFlipTimer(clock), tmrWinsockState(clock), menu(&form) {
+    tmrWinsockState.setInterval(500);
     form.setSize(kClientWidth, kClientHeight);
     t.create(form);
     s.create(form, t.Picture1, t.Picture2);

@@ -60,6 +60,7 @@ public:
     ScoringControls s;
     Timer tmrComputer;
     Timer tmrFlipTimer;
+    Timer tmrWinsockState;   // the connection watcher, 500 ms, off until a network mode is saved
     MainMenu menu;
     QString helpFile;   // the help file's full path
 

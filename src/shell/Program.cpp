@@ -1,6 +1,9 @@
 #include "shell/Program.h"
 
+#include "shell/ChmFile.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTimer>
@@ -31,7 +34,9 @@ void Program::Main() {
         recordsFolder(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     records.InitHallOfFame();
     if (m_ended) return;   // the records file may not be read
-    showMainWindow();
+    // The splash window's load shows the main window behind it; the splash closes itself.
+    splash.mblnFromAbout = false;
+    ui.showModal(Dialog::Splash);
 }
 
 void Program::showMainWindow() {
@@ -43,10 +48,7 @@ void Program::Form_Load() {
     w.form.setCaption(QStringLiteral("Petalwick"));
     w.helpFile = programFolder() + QStringLiteral("/PetalwickHelp.chm");
     // The four options; the game always starts as single player.
-    g.GameInfo.gintGameType = 0;
-    g.GameInfo.gintRounds = 10;
-    g.GameInfo.gblnUseYaku = true;
-    g.GameInfo.gintGameMode = 0;
+    settings.LoadSettings();
     w.mlngHiliteColor = {kHiliteBlue, kHiliteRed};
     for (int k = 0; k < 24; ++k) g.gstrYakuCodes[static_cast<size_t>(k)] = QString::fromLatin1(kYakuCodes[k]);
     w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
@@ -72,7 +74,46 @@ bool Program::Form_Unload() {
     return false;
 }
 
-void Program::mnuSetup_Click() { ui.showModal(Dialog::Setup); }
+void Program::mnuSetup_Click() {
+    GameInfoRec& gi = g.GameInfo;
+    // A window layer that shows no dialog has saved nothing.
+    gi.gblnSetupCancel = true;
+    ui.showModal(Dialog::Setup);
+    if (m_ended) return;
+    if (tcpMultiPlayer.State() == Winsock::sckClosed) w.mblnPollSuspended = false;
+    if (gi.gblnSetupCancel) return;
+    w.menu.mnuVScore.setEnabled(gi.gintGameType != 0);
+    if (gi.gintGameMode < 1) {
+        w.menu.mnuVChat.setEnabled(false);
+        w.mintTurn = 0;
+        w.form.setMousePointer(0);
+        return;
+    }
+    w.mblnServerSCardClosed = true;
+    w.mblnClientSCardClosed = true;
+    if (!SetupErrorTrap(InitMultiPlayer())) return;
+    w.menu.mnuVChat.setEnabled(true);
+    if (gi.gintGameMode == 2) SetupErrorTrap(tcpMultiPlayer.Connect());
+}
+
+bool Program::SetupErrorTrap(const SockError& e) {
+    if (!e) return true;
+    if (e.number != Winsock::sckInvalidOp) return false;
+    ui.msgBox(QStringLiteral("Invalid operation at current state"), MsgButtons::Ok, MsgIcon::Exclamation,
+              QStringLiteral("Connection Error ") + QString::number(e.number));
+    return !m_ended;
+}
+
+SockError Program::InitMultiPlayer() {
+    if (SockError e = tcpMultiPlayer.Close()) return e;
+    if (g.GameInfo.gintGameMode == 1) {
+        if (tcpMultiPlayer.LocalPort() == 0) tcpMultiPlayer.setLocalPort(opts.port);
+        return tcpMultiPlayer.Listen();
+    }
+    if (tcpMultiPlayer.RemoteHost() != g.GameInfo.gstrHostIP) tcpMultiPlayer.setRemoteHost(g.GameInfo.gstrHostIP);
+    if (tcpMultiPlayer.RemotePort() == 0) tcpMultiPlayer.setRemotePort(opts.port);
+    return {};
+}
 
 void Program::mnuExit_Click() {
     // The same unload as the window's close box.
@@ -96,7 +137,15 @@ void Program::mnuHAbout_Click() {
     ui.showModal(Dialog::Splash);
 }
 
-void Program::mnuHHelp_Click() { ui.showModal(Dialog::Help); }
+void Program::mnuHHelp_Click() {
+    // The same as F1: the help viewer, or a clear word when there is no help file to show.
+    if (!ChmFile(w.helpFile).isOpen()) {
+        ui.msgBox(QStringLiteral("The help file could not be opened:\n") + QDir::toNativeSeparators(w.helpFile),
+                  MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Petalwick Help"));
+        return;
+    }
+    ui.showModal(Dialog::Help);
+}
 
 bool Program::SendMessage(const QString& text) {
     if (m_ended) return false;
@@ -132,6 +181,7 @@ void Program::End() {
     m_ended = true;
     w.tmrComputer.setEnabled(false);
     w.tmrFlipTimer.setEnabled(false);
+    w.tmrWinsockState.setEnabled(false);
     ui.endProgram();
     emit programEnded();
 }

@@ -15,6 +15,7 @@
 #include "records/HallofFame.h"
 #include "records/HofWinner.h"
 #include "shell/MainWindow.h"
+#include "shell/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,7 @@ public:
     Rounds rounds;
     // The hall-of-fame records (HOF.mdb).
     HallofFame records{ui, [this] { End(); }};
+    Settings settings{*this};
 
     // The time of day, for the shuffle's seed (tests may fix it).
     std::function<QTime()> timeOfDay = [] { return QTime::currentTime(); };
@@ -74,6 +76,14 @@ public:
     void mnuVHallofFame_Click();
     void mnuHAbout_Click();
     void mnuHHelp_Click();
+
+    // Prepares the socket for the chosen network mode: closes it, then the host listens and the
+    // joiner aims at the host's address. Stops at the first failing operation and returns its error.
+    SockError InitMultiPlayer();
+    // The Setup command's error trap: a socket operation that its state does not allow (40020) is
+    // reported in a "Connection Error " box and the command goes on (true); any other error ends the
+    // command quietly (false).
+    bool SetupErrorTrap(const SockError& e);
 
     // Sends one message to the peer and waits for its send completion. Returns false when the
     // message could not be sent (no connection): nothing was sent and nothing waits.

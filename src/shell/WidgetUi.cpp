@@ -4,7 +4,10 @@
 #include "records/frmHOFWinner.h"
 #include "rounds/frmScoreCard.h"
 #include "shell/Program.h"
+#include "shell/HelpViewer.h"
 #include "shell/frmMain.h"
+#include "shell/frmSetup.h"
+#include "shell/frmSplash.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,15 +42,39 @@ MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon
 }
 
 QDialog* WidgetUi::create(Dialog d) {
-    if (d == Dialog::HallOfFame) return new frmHOF(*m_p, m_main);
-    if (d == Dialog::HallOfFameWinner) return new frmHOFWinner(*m_p, m_main);
-    if (d == Dialog::ScoreCard) return new frmScoreCard(*m_p, m_main);
-    return nullptr;
+    switch (d) {
+    case Dialog::Setup:
+        return new frmSetup(*m_p, m_main);
+    case Dialog::Splash:
+        // At start-up its load shows the main window; the About box sits over the main window.
+        return new frmSplash(*m_p, m_main);
+    case Dialog::Help: {
+        // Over a modal window the viewer belongs to it, so that it can be used while that is open.
+        QWidget* owner = QApplication::activeModalWidget();
+        auto* viewer = new HelpViewer(m_p->w.helpFile, owner ? owner : m_main);
+        if (!viewer->isOpen()) {
+            delete viewer;
+            return nullptr;
+        }
+        return viewer;
+    }
+    case Dialog::HallOfFame:
+        return new frmHOF(*m_p, m_main);
+    case Dialog::HallOfFameWinner:
+        return new frmHOFWinner(*m_p, m_main);
+    case Dialog::ScoreCard:
+        return new frmScoreCard(*m_p, m_main);
+    default:
+        return nullptr;
+    }
 }
 
 void WidgetUi::showModal(Dialog d) {
     if (!m_p || m_p->ended()) return;
-    if (isShown(d)) return;
+    if (isShown(d)) {
+        if (d == Dialog::Help) m_open[d]->activateWindow();
+        return;
+    }
     QDialog* dlg = create(d);
     if (!dlg) return;
     dlg->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,6 +98,9 @@ bool WidgetUi::isShown(Dialog d) const {
 
 void WidgetUi::showMainWindow() {
     if (!m_main) {
+        installHelpKey(qApp, [this] {
+            if (m_p && !m_p->ended()) m_p->mnuHHelp_Click();
+        });
         m_main = new frmMain(*m_p);
         m_main->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen())

@@ -23,6 +23,7 @@ TEST(FrmMainWidget, FixedSizeTitleAndGreyedEntries) {
     QTemporaryDir dir;
     Program::Options o;
     o.dataFolder = dir.path();
+    o.tickScale = 0.01;   // the start-up splash closes itself at once
     Program p(ui, o);
     ui.setProgram(&p);
     p.Main();
@@ -45,6 +46,7 @@ TEST(FrmMainWidget, ClickOnThePileDealsAndThePlacesAreDrawn) {
     QTemporaryDir dir;
     Program::Options o;
     o.dataFolder = dir.path();
+    o.tickScale = 0.01;   // the start-up splash closes itself at once
     Program p(ui, o);
     ui.setProgram(&p);
     p.Main();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/Program.h"
+#include "shell/SplashForm.h"
 #include "support/ScriptedUi.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,13 @@ struct TestProgram {
         o.dataFolder = dir.path();
         o.tickScale = tickScale;
         program = std::make_unique<Program>(ui, o);
+        // The splash window as Main shows it: its load (which shows the main window at start-up),
+        // then closed at once, as a key press closes it. Tests may script their own.
+        ui.onShow[Dialog::Splash] = [this] {
+            SplashForm splash(*program);
+            splash.Form_Load();
+            splash.Form_KeyPress();
+        };
     }
     // Starts the copy as the real program does, up to the main window.
     void start() { program->showMainWindow(); }

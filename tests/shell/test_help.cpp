@@ -1,0 +1,113 @@
+#include "shell/ChmFile.h"
+#include "shell/HelpViewer.h"
+#include "support/TestProgram.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+const QString kHelpFile = QStringLiteral(PETALWICK_HELP_FILE);
+}
+
+TEST(HelpFile, HoldsThePagesWithTheirContent) {
+    ChmFile f(kHelpFile);
+    ASSERT_TRUE(f.isOpen()) << kHelpFile.toStdString();
+    EXPECT_EQ(f.startPage(), QStringLiteral("/index.html"));
+    struct Page { const char* path; const char* words; };
+    const Page pages[] = {
+        {"/index.html", "Petalwick Help"},
+        {"/howtoplay.html", "wild card"},
+        {"/cards.html", "Yanagi No Kasu"},
+        {"/yaku.html", "Shoubu Ni Yatsuhashi (card 16)"},
+        {"/tournaments.html", "2 to 20"},
+        {"/network.html", "Host IP"},
+        {"/halloffame.html", "ten best"},
+        {"/options.html", "Use Yaku"},
+        {"/help.css", "font-family"},
+    };
+    for (const Page& p : pages) {
+        const auto data = f.read(QString::fromLatin1(p.path));
+        ASSERT_TRUE(data.has_value()) << p.path;
+        EXPECT_TRUE(data->contains(p.words)) << p.path;
+        EXPECT_TRUE(f.entries().contains(QString::fromLatin1(p.path))) << p.path;
+    }
+    EXPECT_FALSE(f.read(QStringLiteral("/nothing.html")).has_value());
+}
+
+TEST(HelpFile, TheCardPageListsEveryCardAndEveryLinkLeadsToAPage) {
+    ChmFile f(kHelpFile);
+    ASSERT_TRUE(f.isOpen());
+    const QString cards = QString::fromUtf8(*f.read(QStringLiteral("/cards.html")));
+    EXPECT_EQ(cards.count(QStringLiteral("<tr><td>")), 48);
+    // Every link between pages lands on a page of the file.
+    static const QRegularExpression link(QStringLiteral("href=\"([a-z]+\\.(?:html|css))"));
+    for (const QString& page : f.entries()) {
+        if (!page.endsWith(QLatin1String(".html"))) continue;
+        const QString text = QString::fromUtf8(*f.read(page));
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            const QString target = QLatin1Char('/') + it.next().captured(1);
+            EXPECT_TRUE(f.contains(target)) << page.toStdString() << " -> " << target.toStdString();
+        }
+    }
+}
+
+TEST(HelpFile, NotAHelpFileDoesNotOpen) {
+    QTemporaryDir dir;
+    const QString bogus = dir.filePath(QStringLiteral("PetalwickHelp.chm"));
+    QFile out(bogus);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("this is not a compiled help file");
+    out.close();
+    ChmFile f(bogus);
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_FALSE(f.read(QStringLiteral("/index.html")).has_value());
+    EXPECT_FALSE(ChmFile(dir.filePath(QStringLiteral("missing.chm"))).isOpen());
+}
+
+TEST(HelpCommand, MissingHelpFileGivesAClearMessage) {
+    TestProgram t;
+    t.start();   // the test's program folder holds no help file
+    t.p().mnuHHelp_Click();
+    ASSERT_EQ(t.ui.boxes.size(), 1u);
+    EXPECT_EQ(t.ui.boxes[0].title, QStringLiteral("Petalwick Help"));
+    EXPECT_TRUE(t.ui.boxes[0].text.startsWith(QStringLiteral("The help file could not be opened")));
+    EXPECT_EQ(t.ui.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(t.ui.timesShown(Dialog::Help), 0);
+
+    t.w().helpFile = kHelpFile;
+    t.p().mnuHHelp_Click();
+    EXPECT_EQ(t.ui.boxes.size(), 1u);
+    EXPECT_EQ(t.ui.timesShown(Dialog::Help), 1);
+}
+
+TEST(HelpViewer, ShowsTheStartPageAndFollowsLinks) {
+    HelpViewer v(kHelpFile);
+    ASSERT_TRUE(v.isOpen());
+    QTextBrowser* b = v.browser();
+    EXPECT_EQ(b->source().path(), QStringLiteral("/index.html"));
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("Petalwick Help")));
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("The eight yaku")));
+    // Follow the first link of the start page from the keyboard, as a click would.
+    v.show();
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Tab);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(b->source().path(), QStringLiteral("/howtoplay.html"));
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("The wild card")));
+    b->backward();
+    EXPECT_EQ(b->source().path(), QStringLiteral("/index.html"));
+    // A link with an anchor, resolved against the page as the browser resolves it.
+    b->setSource(b->source().resolved(QUrl(QStringLiteral("yaku.html#y8"))));
+    EXPECT_EQ(b->source().path(), QStringLiteral("/yaku.html"));
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("Ume Ni Uguisu (card 4)")));
+    // A page the file lacks shows a note, not an empty window.
+    v.showPage(QStringLiteral("/missing.html"));
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("not in the help file")));
+}
