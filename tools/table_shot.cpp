@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
     pw::WidgetUi ui;
     pw::Program::Options o;
     o.dataFolder = dir.path();
+    o.tickScale = 0.01;   // the splash closes at once
     pw::Program program(ui, o);
     ui.setProgram(&program);
     program.Main();

@@ -228,6 +228,7 @@ TEST(RecordsEndToEnd, TwoRecordsThroughTheDialogShowAfterARestartInRankingOrder)
     QTemporaryDir dir;
     Program::Options o;
     o.dataFolder = dir.path();
+    o.tickScale = 0.01;   // the splash closes at once
     {
         WidgetUi ui;
         Program p(ui, o);

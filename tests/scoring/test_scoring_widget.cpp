@@ -18,6 +18,7 @@ QPoint centreOf(const Control* c) {
 struct Shown {
     Shown() {
         o.dataFolder = dir.path();
+        o.tickScale = 0.01;   // the splash closes at once
         p = std::make_unique<Program>(ui, o);
         ui.setProgram(p.get());
         p->Main();
