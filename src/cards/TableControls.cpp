@@ -57,6 +57,14 @@ void TableControls::create(FormModel& form) {
     Picture1->setPicture(pic::capturePanel());
     Picture1->setStretch(true);
 
+    // The result banners lie over the two halves, under the hand places (empty once a deal is over),
+    // so that the hands keep their clicks.
+    imgWinLose[0] = form.add(ControlKind::Image, QStringLiteral("imgWinLose"), 0);
+    imgWinLose[0]->move(90, 5670, 6465, 1245);
+    imgWinLose[0]->setStretch(true);
+    imgWinLose[1] = form.add(ControlKind::Image, QStringLiteral("imgWinLose"), 1);
+    imgWinLose[1]->move(90, 30, 6465, 1245);
+    imgWinLose[1]->setStretch(true);
     for (int i = 0; i < 8; ++i) {
         Control* p = form.add(ControlKind::Image, QStringLiteral("imgPCard"), i);
         p->move(kHandLeft[static_cast<size_t>(i)], kHandTop, kCardWidth, kCardHeight);
@@ -81,12 +89,6 @@ void TableControls::create(FormModel& form) {
     imgTurn[1]->setStretch(true);
     imgTurn[1]->setVisible(false);
 
-    imgWinLose[0] = form.add(ControlKind::Image, QStringLiteral("imgWinLose"), 0);
-    imgWinLose[0]->move(90, 5670, 6465, 1245);
-    imgWinLose[0]->setStretch(true);
-    imgWinLose[1] = form.add(ControlKind::Image, QStringLiteral("imgWinLose"), 1);
-    imgWinLose[1]->move(90, 30, 6465, 1245);
-    imgWinLose[1]->setStretch(true);
 }
 
 void TableControls::addTablePlace(FormModel& form, int n) {

@@ -67,3 +67,24 @@ TEST(FrmMainWidget, ClickOnThePileDealsAndThePlacesAreDrawn) {
     EXPECT_NE(before.pixel(opp), after.pixel(opp));
     EXPECT_EQ(view->controlAt(centreOf(p.w.t.imgTCard[5])), p.w.t.imgTCard[5]);
 }
+
+TEST(FrmMainWidget, HandAndTableTakeTheirClicksThroughTheWindow) {
+    WidgetUi ui;
+    QTemporaryDir dir;
+    Program::Options o;
+    o.dataFolder = dir.path();
+    o.tickScale = 0.01;
+    Program p(ui, o);
+    ui.setProgram(&p);
+    p.Main();
+    FormView* view = ui.mainWindow()->view();
+    QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(p.w.t.imgDeck));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(view->controlAt(centreOf(p.w.t.imgPCard[static_cast<size_t>(i)])), p.w.t.imgPCard[static_cast<size_t>(i)]);
+    EXPECT_EQ(view->controlAt(centreOf(p.w.t.imgCCard[0])), p.w.t.imgCCard[0]);
+    QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(p.w.t.imgPCard[2]));
+    EXPECT_TRUE(p.w.t.shpPHilite->visible());
+    EXPECT_EQ(p.w.t.shpPHilite->tag(), QStringLiteral("2"));
+    // The mat lies under the table places and takes the clicks beside them.
+    EXPECT_EQ(view->controlAt(QPoint(300, 300)), p.w.t.imgTable);
+}
