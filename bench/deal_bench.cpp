@@ -30,7 +30,7 @@ public:
 void step(pw::Program& p) {
     pw::MainWindow& w = p.w;
     pw::TableControls& t = w.t;
-    if (w.mintTurn == 1) {
+    if (w.tmrComputer.enabled()) {   // the opponent's step, or the tick that ends the deal
         w.tmrComputer.fire();
         return;
     }
