@@ -35,51 +35,45 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     tp.setColor(QPalette::WindowText, Qt::white);
     m_title->setPalette(tp);
 
-    m_grid = new QTableWidget(l.rows - 1, 2, this);
+    // Row 0 and column 0 are the grid's fixed cells, drawn like headers.
+    m_grid = new QTableWidget(l.rows, 3, this);
     m_grid->setObjectName(QStringLiteral("grdScore"));
     m_grid->setGeometry(0, px(l.gridTop), px(3600), px(l.gridHeight));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    m_grid->setWordWrap(false);
+    m_grid->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 2px; }"));
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setFixedWidth(px(l.columnWidths[0]));
     m_grid->verticalHeader()->setDefaultSectionSize(px(l.minRowHeight));
-    m_grid->horizontalHeader()->setFixedHeight(px(l.minRowHeight));
-    m_grid->setColumnWidth(0, px(l.columnWidths[1]));
-    m_grid->setColumnWidth(1, px(l.columnWidths[2]));
-    QPalette gp = m_grid->palette();
-    gp.setColor(QPalette::Base, gp.color(QPalette::ToolTipBase));
-    m_grid->setPalette(gp);
+    for (int c = 0; c < 3; ++c) m_grid->setColumnWidth(c, px(l.columnWidths[c]));
 
-    auto font = [this](const ScoreCell& c) {
-        QFont f = m_grid->font();
-        if (c.fontSize > 0) f.setPointSizeF(c.fontSize);
-        f.setBold(c.bold);
-        return f;
-    };
-    // Row 0 and column 0 are the grid's fixed header cells.
-    for (int c = 1; c < 3; ++c) {
-        const ScoreCell& cell = l.cells[0][static_cast<size_t>(c)];
-        auto* item = new QTableWidgetItem(cell.text);
-        item->setFont(font(cell));
-        m_grid->setHorizontalHeaderItem(c - 1, item);
-    }
-    for (int r = 1; r < l.rows; ++r) {
-        const auto& row = l.cells[static_cast<size_t>(r)];
-        auto* head = new QTableWidgetItem(row[0].text);
-        head->setFont(font(row[0]));
-        head->setTextAlignment((row[0].rightAligned ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
-        m_grid->setVerticalHeaderItem(r - 1, head);
-        for (int c = 1; c < 3; ++c) {
-            const ScoreCell& cell = row[static_cast<size_t>(c)];
+    const QColor fixedBackground = palette().color(QPalette::Button);
+    const QColor normalBackground = palette().color(QPalette::ToolTipBase);
+    for (int r = 0; r < l.rows; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const ScoreCell& cell = l.cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
             auto* item = new QTableWidgetItem(cell.text);
-            item->setFont(font(cell));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (cell.greyBackground) item->setBackground(QColor(0xC0, 0xC0, 0xC0));
-            m_grid->setItem(r - 1, c - 1, item);
+            QFont f = m_grid->font();
+            if (cell.fontSize > 0) f.setPointSizeF(cell.fontSize);
+            f.setBold(cell.bold);
+            item->setFont(f);
+            const bool fixed = r == 0 || c == 0;
+            Qt::Alignment h = Qt::AlignRight;
+            if (r == 0 || (c == 0 && !cell.rightAligned)) h = Qt::AlignHCenter;
+            item->setTextAlignment(h | Qt::AlignVCenter);
+            if (cell.greyBackground)
+                item->setBackground(QColor(0xC0, 0xC0, 0xC0));
+            else if (fixed)
+                item->setBackground(fixedBackground);
+            else
+                item->setBackground(normalBackground);
+            m_grid->setItem(r, c, item);
         }
     }
 

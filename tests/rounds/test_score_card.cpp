@@ -1,6 +1,7 @@
 #include "rounds/ScoreCard.h"
 #include "rounds/frmScoreCard.h"
 #include "support/Link.h"
+#include "support/Shots.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -137,9 +138,12 @@ TEST(ScoreCardWindow, ShowsTheTableAtItsSize) {
     t.g().gintScores[0][0] = t.g().gintScores[0][1] = 55;
     frmScoreCard w(t.p());
     EXPECT_EQ(w.size(), QSize(240, 309));   // 3600 x 4635 twips
-    EXPECT_EQ(w.grid()->rowCount(), 11);
-    EXPECT_EQ(w.grid()->item(0, 0)->text(), QStringLiteral("55"));
-    EXPECT_TRUE(w.grid()->item(0, 0)->font().bold());
-    EXPECT_EQ(w.grid()->verticalHeaderItem(10)->text(), QStringLiteral("Total"));
+    EXPECT_EQ(w.grid()->rowCount(), 12);
+    EXPECT_EQ(w.grid()->item(0, 0)->text(), QStringLiteral("Round"));
+    EXPECT_EQ(w.grid()->item(0, 2)->text(), QStringLiteral("Computer"));
+    EXPECT_EQ(w.grid()->item(1, 1)->text(), QStringLiteral("55"));
+    EXPECT_TRUE(w.grid()->item(1, 1)->font().bold());
+    EXPECT_EQ(w.grid()->item(11, 0)->text(), QStringLiteral("Total"));
     EXPECT_EQ(w.titleLabel()->text(), QStringLiteral("Tournament Score Card"));
+    shot(&w, "scorecard.png");
 }

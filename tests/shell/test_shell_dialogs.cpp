@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/Shots.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,12 +42,6 @@ struct WidgetProgram {
     WidgetUi ui;
     std::unique_ptr<Program> program;
 };
-
-// Saves a picture of a window when PETALWICK_SHOTS names a folder.
-void shot(QWidget* w, const char* name) {
-    const QByteArray folder = qgetenv("PETALWICK_SHOTS");
-    if (!folder.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
-}
 
 QColor textColor(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
