@@ -18,6 +18,26 @@ void Opponent::setChat(bool on) {
     if (network()) w.menu.mnuVChat.setEnabled(on);
 }
 
+void Opponent::handBack() {
+    w.mintTurn = 0;
+    w.mintPlayerFlipped = 0;
+    w.form.setMousePointer(0);
+}
+
+void Opponent::showPlayersTurn() {
+    TableControls& t = w.t;
+    if (t.imgTurn[0]->visible()) return;
+    t.imgTurn[1]->setVisible(false);
+    t.imgTurn[0]->setVisible(true);
+    setChat(true);
+}
+
+void Opponent::hideTurnBanners() {
+    w.t.imgTurn[1]->setVisible(false);
+    w.t.imgTurn[0]->setVisible(false);
+    setChat(true);
+}
+
 void Opponent::tmrComputer_Timer() {
     if (p.ended()) return;
     QCoreApplication::processEvents();
@@ -32,18 +52,12 @@ void Opponent::tmrComputer_Timer() {
 
     if (w.mintCompTurns >= 8) {
         w.tmrComputer.setEnabled(false);
-        w.mintTurn = 0;
-        w.mintPlayerFlipped = 0;
-        w.form.setMousePointer(0);
+        handBack();
         if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
-            t.imgTurn[1]->setVisible(false);
-            t.imgTurn[0]->setVisible(false);
-            setChat(true);
+            hideTurnBanners();
             p.rounds.EndMatch();
-        } else if (!t.imgTurn[0]->visible()) {
-            t.imgTurn[1]->setVisible(false);
-            t.imgTurn[0]->setVisible(true);
-            setChat(true);
+        } else {
+            showPlayersTurn();
         }
         return;
     }
@@ -78,20 +92,12 @@ void Opponent::tmrComputer_Timer() {
         }
         if (net && !r) return;
         w.mintCompTurns += 1;
-        w.mintTurn = 0;
-        w.mintPlayerFlipped = 0;
-        w.form.setMousePointer(0);
+        handBack();
         if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
-            t.imgTurn[1]->setVisible(false);
-            t.imgTurn[0]->setVisible(false);
-            setChat(true);
+            hideTurnBanners();   // the timer stays on: its next tick ends the deal
         } else {
             w.tmrComputer.setEnabled(false);
-            if (!t.imgTurn[0]->visible()) {
-                t.imgTurn[1]->setVisible(false);
-                t.imgTurn[0]->setVisible(true);
-                setChat(true);
-            }
+            showPlayersTurn();
         }
         break;
     }

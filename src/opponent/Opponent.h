@@ -34,6 +34,12 @@ public:
 private:
     bool network() const;
     void setChat(bool on);
+    // The turn goes back to the local player: its side, its draw mark and the default pointer.
+    void handBack();
+    // "Your Turn" instead of "My Turn" (once).
+    void showPlayersTurn();
+    // Neither banner: the deal is over.
+    void hideTurnBanners();
     void bookCapture(int tablePlace, int card);
 
     Program& p;

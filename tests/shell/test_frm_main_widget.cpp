@@ -1,6 +1,7 @@
 #include "shell/WidgetUi.h"
 #include "shell/frmMain.h"
 #include "support/TestProgram.h"
+#include "support/WidgetProgram.h"
 
 #include <QAction>
 #include <QImage>
@@ -19,15 +20,8 @@ QPoint centreOf(const Control* c) {
 }  // namespace
 
 TEST(FrmMainWidget, FixedSizeTitleAndGreyedEntries) {
-    WidgetUi ui;
-    QTemporaryDir dir;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;   // the start-up splash closes itself at once
-    Program p(ui, o);
-    ui.setProgram(&p);
-    p.Main();
-    frmMain* w = ui.mainWindow();
+    WidgetProgram wp(WidgetProgram::Start::WithSplash);
+    frmMain* w = wp.ui.mainWindow();
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Petalwick"));
@@ -42,14 +36,9 @@ TEST(FrmMainWidget, FixedSizeTitleAndGreyedEntries) {
 }
 
 TEST(FrmMainWidget, ClickOnThePileDealsAndThePlacesAreDrawn) {
-    WidgetUi ui;
-    QTemporaryDir dir;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;   // the start-up splash closes itself at once
-    Program p(ui, o);
-    ui.setProgram(&p);
-    p.Main();
+    WidgetProgram wp(WidgetProgram::Start::WithSplash);
+    Program& p = wp.p();
+    WidgetUi& ui = wp.ui;
     FormView* view = ui.mainWindow()->view();
     QCoreApplication::processEvents();
     const QImage before = view->grab().toImage();
@@ -69,14 +58,9 @@ TEST(FrmMainWidget, ClickOnThePileDealsAndThePlacesAreDrawn) {
 }
 
 TEST(FrmMainWidget, HandAndTableTakeTheirClicksThroughTheWindow) {
-    WidgetUi ui;
-    QTemporaryDir dir;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;
-    Program p(ui, o);
-    ui.setProgram(&p);
-    p.Main();
+    WidgetProgram wp(WidgetProgram::Start::WithSplash);
+    Program& p = wp.p();
+    WidgetUi& ui = wp.ui;
     FormView* view = ui.mainWindow()->view();
     QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(p.w.t.imgDeck));
     for (int i = 0; i < 8; ++i)

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "support/Shots.h"
+#include "support/WidgetProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,6 @@ using namespace pw;
 using namespace pw::test;
 
 namespace {
-// A program with the real window layer, its main window up.
-struct WidgetProgram {
-    WidgetProgram() {
-        Program::Options o;
-        o.dataFolder = dir.path();
-        o.tickScale = 0.01;
-        program = std::make_unique<Program>(ui, o);
-        ui.setProgram(program.get());
-        program->showMainWindow();
-    }
-    ~WidgetProgram() { program->End(); }
-    QTemporaryDir dir;
-    WidgetUi ui;
-    std::unique_ptr<Program> program;
-};
 
 QColor textColor(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 
