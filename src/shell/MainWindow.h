@@ -64,9 +64,10 @@ public:
     MainMenu menu;
     QString helpFile;   // the help file's full path
 
-    // The client area of the window, in twips (15 to a pixel).
-    static constexpr double kClientWidth = 11730;
-    static constexpr double kClientHeight = 8175;
+    // The client area of the window, in twips (15 to a pixel): wide and tall enough for the yaku
+    // pop-up, which reaches furthest right and down (Left 9315 + 2535, Top 6645 + 1620).
+    static constexpr double kClientWidth = 11865;
+    static constexpr double kClientHeight = 8280;
     static constexpr double kWidth = 11820;    // the window's outer size
     static constexpr double kHeight = 8895;
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/Shots.h"
+
 #include <gtest/gtest.h>
 
 using namespace pw;
@@ -28,12 +30,6 @@ QStringList column(const frmHOF::Column& c) {
 int singleCount(Program& p) {
     DbStatement st = p.records.database().prepare(QStringLiteral("SELECT count(*) FROM SingleStats"));
     return st.next() ? static_cast<int>(st.integer(0)) : -1;
-}
-
-// Saves a picture of a window where PETALWICK_SHOT_DIR asks for one.
-void keepShot(const QImage& img, const char* name) {
-    const QByteArray dir = qgetenv("PETALWICK_SHOT_DIR");
-    if (!dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
 }
 
 // Runs f on the first visible window of type W once a modal window is up.

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "support/Shots.h"
+
 #include <gtest/gtest.h>
 
 using namespace pw;
@@ -73,10 +75,9 @@ TEST(ScoringOnScreen, CapturesFillThePanelsBoardsAndPopUp) {
         s.capture(1, table, hand);
     s.p->w.click(c.imgPYaku[4]);   // the pop-up of group 2
     const QImage shot = s.grab();
-    const QString out = qEnvironmentVariable("PETALWICK_SHOT");
-    if (!out.isEmpty()) shot.save(out);
+    test::keepShot(shot, "scoring.png");
 
-    ASSERT_EQ(shot.size(), QSize(782, 545));
+    ASSERT_EQ(shot.size(), QSize(791, 552));
     // Cards now show in the rows where the panels were empty.
     for (const Control* row : {c.player.rows[0][0], c.player.rows[3][5], c.opponent.rows[1][0]})
         EXPECT_NE(shot.pixel(centreOf(row)), dealt.pixel(centreOf(row))) << qPrintable(row->name());

@@ -25,7 +25,7 @@ TEST(FrmMainWidget, FixedSizeTitleAndGreyedEntries) {
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Petalwick"));
-    EXPECT_EQ(w->view()->size(), QSize(782, 545));
+    EXPECT_EQ(w->view()->size(), QSize(791, 552));
     auto* chat = w->findChild<QAction*>(QStringLiteral("mnuVChat"));
     auto* hof = w->findChild<QAction*>(QStringLiteral("mnuVHallofFame"));
     ASSERT_TRUE(chat && hof);
