@@ -6,6 +6,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <QTableWidget>
 
 namespace pw {
@@ -18,7 +22,14 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_card(p) {
     setObjectName(QStringLiteral("frmScoreCard"));
     const ScoreCardLayout l = m_card.Form_Load();
-    setFixedSize(px(l.windowWidth), px(l.windowHeight));
+    // A hand-edited settings file may ask for thousands of rounds: the card then keeps to the screen
+    // and its grid scrolls.
+    int shrink = 0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int room = screen->availableGeometry().height() - 40;
+        if (px(l.windowHeight) > room) shrink = std::min(px(l.windowHeight) - room, px(l.gridHeight) - px(l.minRowHeight) * 3);
+    }
+    setFixedSize(px(l.windowWidth), px(l.windowHeight) - shrink);
     setStyleSheet(QStringLiteral("frmScoreCard { border: 1px solid #404040; background: #d4d0c8; }"));
 
     m_title = new QLabel(l.title, this);
@@ -38,7 +49,7 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     // Row 0 and column 0 are the grid's fixed cells, drawn like headers.
     m_grid = new QTableWidget(l.rows, 3, this);
     m_grid->setObjectName(QStringLiteral("grdScore"));
-    m_grid->setGeometry(0, px(l.gridTop), px(3600), px(l.gridHeight));
+    m_grid->setGeometry(0, px(l.gridTop), px(3600), px(l.gridHeight) - shrink);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->setFocusPolicy(Qt::NoFocus);
@@ -79,7 +90,7 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("picButtonContainer"));
-    bar->setGeometry(0, px(l.buttonBarTop), px(3585), px(ScoreCardLayout::kButtonBarHeight));
+    bar->setGeometry(0, px(l.buttonBarTop) - shrink, px(3585), px(ScoreCardLayout::kButtonBarHeight));
     bar->setAutoFillBackground(true);
     QPalette bp = bar->palette();
     bp.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));

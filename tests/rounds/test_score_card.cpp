@@ -3,7 +3,9 @@
 #include "support/Link.h"
 #include "support/Shots.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -146,4 +148,16 @@ TEST(ScoreCardWindow, ShowsTheTableAtItsSize) {
     EXPECT_EQ(w.grid()->item(11, 0)->text(), QStringLiteral("Total"));
     EXPECT_EQ(w.titleLabel()->text(), QStringLiteral("Tournament Score Card"));
     shot(&w, "scorecard.png");
+}
+
+TEST(ScoreCardWindow, ThousandsOfRoundsFromAHandEditedFileKeepToTheScreen) {
+    TestProgram t;
+    t.info().gintRounds = 32767;
+    t.info().gintGameInProgress = 1;
+    t.g().redimScores(32767);
+    frmScoreCard w(t.p());
+    EXPECT_EQ(w.grid()->rowCount(), 32769);
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_LE(w.height(), room);
+    EXPECT_GT(w.height(), 100);
 }
