@@ -112,6 +112,9 @@ void Rounds::singleGame() {
             if (p.ended()) return;
         }
         p.table.NewGame(false);
+        // Only the host deals the rematch, so that both copies play one deck: the joiner's next deal
+        // comes with the host's "DEAL". (A joiner that gave up the link meanwhile deals for itself.)
+        if (g.GameInfo.gintGameMode == 2) return;
         p.table.DealCards();
         return;
     }

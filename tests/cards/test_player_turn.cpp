@@ -311,3 +311,27 @@ TEST(PlayerTurnClicks, NoSelectionBeforeTheOpponentsFirstTick) {
     t.p().turn.imgPCard_Click(0);
     EXPECT_FALSE(t.w().t.shpPHilite->visible());
 }
+
+TEST(NetworkPlays, ClicksDuringTheSendWaitAreShutOutUntilThePlayIsDone) {
+    TestProgram t;
+    t.start();
+    Peer peer;
+    ASSERT_TRUE(link(t.p(), peer));
+    // Hand card 1 takes card 0; the pile card 9 matches card 10 and waits.
+    arrange(t, {{1, 20, 21}, {12}, {0, 10, 16}, {9}});
+    t.info().gintGameMode = 1;
+    t.info().gintSockState = 7;
+    t.p().turn.imgPCard_Click(0);
+    bool clickedDuringWait = false;
+    QTimer::singleShot(0, [&] {
+        clickedDuringWait = true;
+        t.p().turn.imgPCard_Click(2);   // arrives while the capture waits for its send
+        t.p().turn.imgTable_Click();
+    });
+    t.p().turn.imgTCard_Click(0);
+    ASSERT_TRUE(clickedDuringWait);
+    EXPECT_FALSE(t.w().t.shpPHilite->visible());
+    EXPECT_TRUE(t.w().t.imgPCard[2]->hasPicture());
+    EXPECT_TRUE(t.w().t.shpFlipCard->visible());   // the play goes on: its turned-up card waits
+    EXPECT_EQ(t.w().mintDeckPos, 24);
+}

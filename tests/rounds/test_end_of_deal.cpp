@@ -1,4 +1,5 @@
 #include "support/Arrange.h"
+#include "support/Link.h"
 #include "support/Totals.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +180,47 @@ TEST(Tournament, LastRoundYesStartsAFreshTournament) {
     EXPECT_EQ(t.g().gintScores[0], (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(t.w().mintTurn, 0);
     EXPECT_FALSE(t.ui.ended);
+}
+
+TEST(SingleGame, NetworkRematchIsDealtByTheHostOnly) {
+    for (int mode : {1, 2}) {
+        TestProgram t;
+        t.start();
+        Peer peer;
+        ASSERT_TRUE(link(t.p(), peer));
+        t.info().gintGameMode = mode;
+        t.info().gintSockState = 7;
+        t.w().mstrJoinRecv = QStringLiteral("DEAL,10:00:00,1");   // the joiner's deal came from the host
+        t.w().mstrSeed = QStringLiteral("10:00:00");
+        t.p().table.DealCards();
+        t.w().mstrJoinRecv.clear();
+        if (mode == 1) {
+            ASSERT_TRUE(waitFor([&] { return peer.received.size() == 1; }));   // the first deal's "DEAL"
+        }
+        peer.received.clear();
+        setTotals(t.p(), 50, 20);
+        // The local side answers first: it offers the rematch and waits (here the window closes at once).
+        t.ui.answers = {MsgResult::Yes};
+        t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
+        t.p().rounds.EndMatch();
+        ASSERT_TRUE(waitFor([&] { return !peer.received.empty(); }));
+        if (mode == 1) {
+            ASSERT_TRUE(waitFor([&] { return peer.received.size() == 2; }));
+            EXPECT_EQ(peer.received[0], QStringLiteral("NEWG,0"));
+            EXPECT_TRUE(peer.received[1].startsWith(QLatin1String("DEAL,")));
+            EXPECT_TRUE(peer.received[1].endsWith(QLatin1String(",1")));   // the host won: it moves first
+            EXPECT_EQ(t.info().gintGameInProgress, 1);
+        } else {
+            waitFor([&] { return peer.received.size() > 1; }, 300);
+            EXPECT_EQ(peer.received, std::vector<QString>{QStringLiteral("NEWG,0")});
+            EXPECT_EQ(t.info().gintGameInProgress, 0);   // waits for the host's "DEAL"
+            EXPECT_FALSE(t.w().t.imgPCard[0]->hasPicture());
+        }
+        EXPECT_EQ(t.ui.timesShown(Dialog::ConnectionStatus), 1);
+        EXPECT_EQ(t.p().connectionStatus.mstrFormCaption, QStringLiteral("Please Wait..."));
+        EXPECT_EQ(t.p().connectionStatus.mstrFormComments, QStringLiteral("Asking your opponent for another game."));
+        EXPECT_EQ(t.p().connectionStatus.mConnection, mode);
+        EXPECT_FALSE(t.info().gblnRematchReplyPending);
+        EXPECT_FALSE(t.ui.ended);
+    }
 }
