@@ -16,7 +16,9 @@ const char* const kYakuCodes[24] = {"11", "12", "13", "21", "22", "23", "31", "3
                                     "51", "52", "53", "61", "62", "63", "71", "72", "73", "81", "82", "83"};
 }  // namespace
 
-Program::Program(Ui& ui_, Options o) : ui(ui_), opts(std::move(o)), w(&clock), table(*this), scoring(*this), turn(*this), opponent(*this), rounds(*this) {
+Program::Program(Ui& ui_, Options o)
+    : ui(ui_), opts(std::move(o)), w(&clock), table(*this), scoring(*this), turn(*this), opponent(*this),
+      rounds(*this) {
     clock.scale = opts.tickScale;
     connect(&tcpMultiPlayer, &Winsock::SendComplete, this, &Program::tcpMultiPlayer_SendComplete);
     w.clickHandlers[QStringLiteral("imgDeck")] = [this](int) { table.imgDeck_Click(); };
