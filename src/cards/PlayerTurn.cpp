@@ -158,9 +158,7 @@ void PlayerTurn::layDownPlayerCard() {
         p.SendMessage(QStringLiteral("CARD,") + t.shpPHilite->tag() + QStringLiteral(",-1"));
         if (p.ended()) return;
     }
-    hand->clearPicture();
-    hand->setTag(QStringLiteral("-1"));
-    hand->setToolTip(QString());
+    emptyPlace(hand);
     hand->setVisible(false);
     t.shpPHilite->setVisible(false);
     FlipCard();
@@ -209,28 +207,18 @@ void PlayerTurn::imgTCard_Click(int Index) {
         return;
 
     PlayGuard busy(m_playBusy);
-    const bool blnGagi = w.mCards[static_cast<size_t>(Pair[1])].Yaku == QLatin1String("G");
-    for (int k = 0; k < 2; ++k) {
-        p.scoring.SendToPlayerPoints(Pair[static_cast<size_t>(k)], blnGagi, k);
-        if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(Pair[static_cast<size_t>(k)]);
-    }
+    p.scoring.BookCapture(Pair[0], Pair[1]);
     Control* taken = t.imgTCard[static_cast<size_t>(Index)];
-    taken->clearPicture();
-    taken->setToolTip(QString());
-    taken->setTag(QStringLiteral("-1"));
+    emptyPlace(taken);
     t.shpTHilite[static_cast<size_t>(Index)]->setVisible(false);
     p.scoring.CalcPlayerPoints();
 
     if (withHand) {
         Control* hand = t.imgPCard[static_cast<size_t>(handPlace)];
-        hand->clearPicture();
-        hand->setTag(QStringLiteral("-1"));
-        hand->setToolTip(QString());
+        emptyPlace(hand);
         t.shpPHilite->setVisible(false);
     } else {
-        t.imgFlipCard->clearPicture();
-        t.imgFlipCard->setTag(QStringLiteral("-1"));
-        t.imgFlipCard->setToolTip(QString());
+        emptyPlace(t.imgFlipCard);
         t.shpFlipCard->setVisible(false);
     }
     for (Control* s : t.shpTHilite) s->setVisible(false);
@@ -283,9 +271,7 @@ void PlayerTurn::FlipCard() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (p.ended()) return;
     const int pos = t.imgFlipCard->tagValue();
-    t.imgFlipCard->clearPicture();
-    t.imgFlipCard->setToolTip(QString());
-    t.imgFlipCard->setTag(QStringLiteral("-1"));
+    emptyPlace(t.imgFlipCard);
     // The deal may have been cleared meanwhile (the peer quit): then the card has nowhere to go.
     if (pos >= 0 && pos == w.mintDeckPos) AddCardToTable(pos);
     if (w.mintCompTurns == 8 && w.mintPlayerTurns == 8) p.rounds.EndMatch();

@@ -51,9 +51,7 @@ void Table::NewGame(bool blnClearAll) {
 
     for (int i = 0; i < 8; ++i) {
         Control* pc = t.imgPCard[static_cast<size_t>(i)];
-        pc->clearPicture();
-        pc->setTag(QStringLiteral("-1"));
-        pc->setToolTip(QString());
+        emptyPlace(pc);
         Control* cc = t.imgCCard[static_cast<size_t>(i)];
         cc->clearPicture();
         pc->setVisible(true);
@@ -64,9 +62,7 @@ void Table::NewGame(bool blnClearAll) {
 
     for (size_t i = 0; i < t.imgTCard.size(); ++i) {
         Control* tc = t.imgTCard[i];
-        tc->clearPicture();
-        tc->setTag(QStringLiteral("-1"));
-        tc->setToolTip(QString());
+        emptyPlace(tc);
         tc->setVisible(true);
         t.shpTHilite[i]->setVisible(false);
     }
@@ -80,9 +76,7 @@ void Table::NewGame(bool blnClearAll) {
     w.mintPlayerFlipped = 0;
     w.mintCompStep = 0;
 
-    t.imgFlipCard->clearPicture();
-    t.imgFlipCard->setTag(QStringLiteral("-1"));
-    t.imgFlipCard->setToolTip(QString());
+    emptyPlace(t.imgFlipCard);
     t.shpFlipCard->setVisible(false);
 
     p.scoring.HideWildMarkers();

@@ -8,6 +8,13 @@
 
 namespace pw {
 
+// Empties a card place: no picture, tag "-1", no tooltip.
+inline void emptyPlace(Control* c) {
+    c->clearPicture();
+    c->setTag(QStringLiteral("-1"));
+    c->setToolTip(QString());
+}
+
 struct TableControls {
     std::array<Control*, 8> imgPCard{};   // the local player's hand, face up
     std::array<Control*, 8> imgCCard{};   // the opponent's hand, card backs

@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <array>
-
 namespace pw {
 
 Opponent::Opponent(Program& prog) : p(prog), g(prog.g), w(prog.w) {
@@ -155,26 +153,15 @@ void Opponent::CompSelectCard() {
 void Opponent::bookCapture(int tablePlace, int card) {
     TableControls& t = w.t;
     Control* place = t.imgTCard[static_cast<size_t>(tablePlace)];
-    const std::array<int, 2> pair{place->tagValue(), card};
-    const bool blnGagi = w.mCards[static_cast<size_t>(card)].Yaku == QLatin1String("G");
-    for (int k = 0; k < 2; ++k) {
-        p.scoring.SendToCompPoints(pair[static_cast<size_t>(k)], blnGagi, k);
-        if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(pair[static_cast<size_t>(k)]);
-    }
-    place->clearPicture();
-    place->setTag(QStringLiteral("-1"));
-    place->setToolTip(QString());
+    p.scoring.BookCapture(place->tagValue(), card);
+    emptyPlace(place);
     t.shpTHilite[static_cast<size_t>(tablePlace)]->setVisible(false);
     p.scoring.CalcPlayerPoints();
     if (w.mintCompStep == 1) {
         Control* hand = t.imgCCard[static_cast<size_t>(w.mintCompHandIdx)];
-        hand->clearPicture();
-        hand->setTag(QStringLiteral("-1"));
-        hand->setToolTip(QString());
+        emptyPlace(hand);
     } else {
-        t.imgFlipCard->clearPicture();
-        t.imgFlipCard->setToolTip(QString());
-        t.imgFlipCard->setTag(QStringLiteral("-1"));
+        emptyPlace(t.imgFlipCard);
         t.shpFlipCard->setVisible(false);
     }
     for (Control* s : t.shpTHilite) s->setVisible(false);

@@ -46,9 +46,7 @@ void Rounds::sweep() {
             swept = true;
         }
         if (swept) {
-            place->clearPicture();
-            place->setToolTip(QString());
-            place->setTag(QStringLiteral("-1"));
+            emptyPlace(place);
             p.scoring.CalcPlayerPoints();
         }
         w.mintTurn = saved;
@@ -84,6 +82,21 @@ void Rounds::rematchOffer() {
     }
 }
 
+bool Rounds::networkPlay() const { return g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2; }
+
+MsgResult Rounds::askPlayAgain() {
+    return p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo, MsgIcon::Question,
+                       QStringLiteral("Play Again?"));
+}
+
+void Rounds::declineNewGame() {
+    if (networkPlay()) {
+        p.SendMessage(QStringLiteral("NEWG,1"));
+        if (p.ended()) return;
+    }
+    p.Form_Unload();   // no game in progress: the program ends
+}
+
 void Rounds::EndMatch() {
     if (p.ended()) return;
     sweep();
@@ -94,13 +107,12 @@ void Rounds::EndMatch() {
 }
 
 void Rounds::singleGame() {
-    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    const bool network = networkPlay();
     g.GameInfo.gintGameInProgress = 0;
     CheckWinLose();
     if (p.ended()) return;
     if (network) g.GameInfo.gblnRematchReplyPending = true;
-    const MsgResult answer = p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo,
-                                         MsgIcon::Question, QStringLiteral("Play Again?"));
+    const MsgResult answer = askPlayAgain();
     if (p.ended()) return;
     if (network) settlingWait();
     if (p.ended()) return;
@@ -118,15 +130,11 @@ void Rounds::singleGame() {
         p.table.DealCards();
         return;
     }
-    if (network) {
-        p.SendMessage(QStringLiteral("NEWG,1"));
-        if (p.ended()) return;
-    }
-    p.Form_Unload();   // no game in progress: the program ends
+    declineNewGame();
 }
 
 void Rounds::tournamentRound() {
-    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    const bool network = networkPlay();
     w.mintRoundNo += 1;
     const int r = w.mintRoundNo;
     const int P = sideTotal(0), C = sideTotal(1);
@@ -180,17 +188,16 @@ void Rounds::tournamentRound() {
 }
 
 bool Rounds::lastRound() {
-    const MsgResult answer = p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo,
-                                         MsgIcon::Question, QStringLiteral("Play Again?"));
+    const MsgResult answer = askPlayAgain();
     if (p.ended()) return false;
     settlingWait();
     if (p.ended()) return false;
-    const bool network = g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2;
+    const bool network = networkPlay();
     if (answer == MsgResult::Yes) {
         if (network) {
             if (p.tcpMultiPlayer.State() != Winsock::sckClosing) rematchOffer();
             if (p.ended()) return false;
-            if (g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2) {
+            if (networkPlay()) {
                 p.table.NewGame(false);
                 if (w.mintTurn == 1) w.mblnClientSCardClosed = false;
                 return true;
@@ -199,11 +206,7 @@ bool Rounds::lastRound() {
         p.table.DealCards();
         return true;
     }
-    if (network) {
-        p.SendMessage(QStringLiteral("NEWG,1"));
-        if (p.ended()) return false;
-    }
-    p.Form_Unload();
+    declineNewGame();
     return false;
 }
 

@@ -2,6 +2,8 @@
 // starts the next deal.
 #pragma once
 
+#include "platform/Ui.h"
+
 #include <QString>
 
 namespace pw {
@@ -30,7 +32,12 @@ public:
     int lastSettleTurns() const { return m_lastSettleTurns; }
 
 private:
+    // Playing a peer over the network (host or joiner).
+    bool networkPlay() const;
     void sweep();
+    MsgResult askPlayAgain();
+    // No to "Play Again?": the peer is told, then the main window unloads and the program ends.
+    void declineNewGame();
     void settlingWait();
     void rematchOffer();
     void singleGame();

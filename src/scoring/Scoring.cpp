@@ -110,6 +110,18 @@ void Scoring::sendToPoints(CapturePanel& side, int intCardNum, bool blnGagi, int
     }
 }
 
+void Scoring::BookCapture(int tableCard, int capturingCard) {
+    const bool blnGagi = w.mCards.at(static_cast<size_t>(capturingCard)).Yaku == QLatin1String("G");
+    const int pair[2] = {tableCard, capturingCard};
+    for (int k = 0; k < 2; ++k) {
+        if (w.mintTurn == 0)
+            SendToPlayerPoints(pair[k], blnGagi, k);
+        else
+            SendToCompPoints(pair[k], blnGagi, k);
+        if (g.GameInfo.gblnUseYaku) ShowYaku(pair[k]);
+    }
+}
+
 void Scoring::CalcPlayerPoints() {
     const auto s = static_cast<size_t>(w.mintTurn);
     const auto& points = w.mintPointTally.at(s)[1];

@@ -26,6 +26,9 @@ public:
     // card, 1 the capturing card. The tally and the marker are those of the side in mintTurn.
     void SendToPlayerPoints(int intCardNum, bool blnGagi = false, int intInd = 0);
     void SendToCompPoints(int intCardNum, bool blnGagi = false, int intInd = 0);
+    // Books both cards of a capture for the side in mintTurn, the captured table card first, each
+    // followed by its yaku marks while "Use Yaku" is on. Both count as wild when the capturing card is.
+    void BookCapture(int tableCard, int capturingCard);
     // Recomputes the total of the side in mintTurn and shows it in that side's total line.
     void CalcPlayerPoints();
     // A side's total of the deal as its total line shows it; an empty line is 0.

@@ -11,15 +11,7 @@ namespace {
 // Books a capture with the wild card for a side, as the capture routines do.
 void wildCapture(TestProgram& t, int side, int tableCard) {
     t.w().mintTurn = side;
-    const int table = posOf(t.p(), tableCard), wild = posOf(t.p(), 43);
-    for (int k = 0; k < 2; ++k) {
-        const int card = k == 0 ? table : wild;
-        if (side == 0)
-            t.p().scoring.SendToPlayerPoints(card, true, k);
-        else
-            t.p().scoring.SendToCompPoints(card, true, k);
-        t.p().scoring.ShowYaku(card);
-    }
+    t.p().scoring.BookCapture(posOf(t.p(), tableCard), posOf(t.p(), 43));
     t.p().scoring.CalcPlayerPoints();
     t.p().scoring.CountYakus();
     t.w().mintTurn = 0;
