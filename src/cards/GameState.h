@@ -45,7 +45,6 @@ struct MainState {
     // Reached by other windows.
     bool mblnClientSCardClosed = false;
     bool mblnServerSCardClosed = false;
-    bool mblnSendComplete = false;
     bool mblnShowScoreCard = false;
 
     std::vector<CardRec> mCards;    // the shuffled deck in deal order (48 after the first deal)

@@ -1,9 +1,7 @@
 #include "cards/PlayerTurn.h"
 
+#include "net/Messages.h"
 #include "shell/Program.h"
-
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 
 #include <array>
 
@@ -155,7 +153,7 @@ void PlayerTurn::layDownPlayerCard() {
     PlayGuard busy(m_playBusy);
     AddCardToTable(c);
     if (g.GameInfo.gintGameMode != 0) {
-        p.SendMessage(QStringLiteral("CARD,") + t.shpPHilite->tag() + QStringLiteral(",-1"));
+        p.sender.SendMessage(msg::card(s, -1));
         if (p.ended()) return;
     }
     emptyPlace(hand);
@@ -207,26 +205,11 @@ void PlayerTurn::imgTCard_Click(int Index) {
         return;
 
     PlayGuard busy(m_playBusy);
-    p.scoring.BookCapture(Pair[0], Pair[1]);
-    Control* taken = t.imgTCard[static_cast<size_t>(Index)];
-    emptyPlace(taken);
-    t.shpTHilite[static_cast<size_t>(Index)]->setVisible(false);
-    p.scoring.CalcPlayerPoints();
-
-    if (withHand) {
-        Control* hand = t.imgPCard[static_cast<size_t>(handPlace)];
-        emptyPlace(hand);
-        t.shpPHilite->setVisible(false);
-    } else {
-        emptyPlace(t.imgFlipCard);
-        t.shpFlipCard->setVisible(false);
-    }
-    for (Control* s : t.shpTHilite) s->setVisible(false);
-    p.scoring.CountYakus();
+    p.scoring.Capture(Index, Pair[1], withHand ? t.imgPCard[static_cast<size_t>(handPlace)] : t.imgFlipCard);
+    if (withHand) t.shpPHilite->setVisible(false);
 
     if (g.GameInfo.gintGameMode != 0) {
-        const QString first = withHand ? t.shpPHilite->tag() : QString::number(Pair[1]);
-        p.SendMessage(QStringLiteral("CARD,") + first + QLatin1Char(',') + QString::number(Index));
+        p.sender.SendMessage(msg::card(withHand ? handPlace : Pair[1], Index));
         if (p.ended()) return;
     }
 
@@ -267,8 +250,9 @@ void PlayerTurn::FlipCard() {
     if (w.form.mousePointer() == 0) w.form.setMousePointer(11);
     w.mblnFlipDone = false;
     w.tmrFlipTimer.setEnabled(true);
-    while (!w.mblnFlipDone && !p.ended())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // One tick of the pause timer; the bound only guards against a timer that never comes.
+    p.waitUntil([this] { return w.mblnFlipDone; }, WaitBound{0, 0, 30000, 1});
+    w.tmrFlipTimer.setEnabled(false);
     if (p.ended()) return;
     const int pos = t.imgFlipCard->tagValue();
     emptyPlace(t.imgFlipCard);

@@ -1,13 +1,12 @@
 #include "cards/Table.h"
 
+#include "net/Messages.h"
 #include "platform/PictureIds.h"
 #include "shell/Program.h"
 
 #include <array>
 
 namespace pw {
-
-bool isDealMessage(const QString& message) { return message.section(QLatin1Char(','), 0, 0) == QLatin1String("DEAL"); }
 
 Table::Table(Program& prog) : p(prog), g(prog.g), w(prog.w) {}
 
@@ -21,7 +20,7 @@ void Table::ShuffleCards() {
     const int mode = g.GameInfo.gintGameMode;
     if (mode == 1 || mode == 2) {
         const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
-        if (!isDealMessage(received)) w.mstrSeed = TimeOfDayText();
+        if (!msg::isDealMessage(received)) w.mstrSeed = TimeOfDayText();
         // Both copies start from the same state, so the seed text alone fixes the deck.
         p.rnd.reset();
     } else {
@@ -73,6 +72,7 @@ void Table::NewGame(bool blnClearAll) {
     w.mintPointTally = {};
 
     w.tmrComputer.setEnabled(false);
+    p.dispatcher.clearCards();   // moves of a deal that is gone
     w.mintPlayerFlipped = 0;
     w.mintCompStep = 0;
 
@@ -105,9 +105,9 @@ void Table::DealCards() {
         g.GameInfo.gblnLocalPlaysFirst = (w.mintTurn == 0);
         const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
         // The host tells its peer only while connected; the joiner has no such test.
-        const bool announce = !isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
+        const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
         if (announce) {
-            p.SendMessage(QStringLiteral("DEAL,") + w.mstrSeed + (w.mintTurn == 0 ? QStringLiteral(",1") : QStringLiteral(",0")));
+            p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0));
             if (p.ended()) return;
         }
     }
@@ -174,7 +174,7 @@ void Table::imgDeck_Click() {
     if (p.ended()) return;
     g.GameInfo.gintGameInProgress = 0;
     if (mode == 1) {
-        p.SendMessage(QStringLiteral("QUIT"));
+        p.sender.SendMessage(msg::quit());
         if (p.ended()) return;
     }
     NewGame(true);

@@ -35,7 +35,4 @@ private:
     MainWindow& w;
 };
 
-// True when a received message is the peer's "DEAL" (its first field).
-bool isDealMessage(const QString& message);
-
 }  // namespace pw

@@ -6,7 +6,7 @@
 
 namespace pw {
 
-Opponent::Opponent(Program& prog) : p(prog), g(prog.g), w(prog.w) {
+Opponent::Opponent(Program& prog) : p(prog), g(prog.g), w(prog.w), m_computer(prog) {
     w.tmrComputer.onTick = [this] { tmrComputer_Timer(); };
 }
 
@@ -108,8 +108,40 @@ void Opponent::tmrComputer_Timer() {
 
 void Opponent::CompFlipFromDeck() { p.turn.FlipCard(); }
 
-void Opponent::CompSelectCard() {
+void Opponent::CompSelectCard() { selectStep(m_computer); }
+
+void Opponent::CompDropCard() { dropStep(m_computer, w.mintCompStep); }
+
+bool Opponent::selectStep(OpponentMoves& from) {
+    const std::optional<HandChoice> c = from.chooseHandCard();
+    if (!c || c->place < 0 || c->place > 7) return false;
+    Control* hand = w.t.imgCCard[static_cast<size_t>(c->place)];
+    const int card = hand->tagValue();
+    if (card < 0 || static_cast<size_t>(card) >= w.mCards.size()) return false;
+    w.mintCompHandIdx = c->place;
+    w.mintCompCard = card;
+    hand->setPicture(w.mCards[static_cast<size_t>(card)].Picture);
+    if (c->outline) p.turn.RelativeCheck(card, true);
+    hand->setTag(QStringLiteral("-1"));
+    return true;
+}
+
+bool Opponent::dropStep(OpponentMoves& from, int step) {
+    const std::optional<int> target = from.chooseTablePlace(step);
+    if (!target) return false;
     TableControls& t = w.t;
+    if (*target == -1) {
+        p.turn.OpponentTableDrop();
+    } else if (*target >= 0 && static_cast<size_t>(*target) < t.imgTCard.size()) {
+        Control* capturing = step == 1 ? t.imgCCard[static_cast<size_t>(w.mintCompHandIdx)] : t.imgFlipCard;
+        p.scoring.Capture(*target, w.mintCompCard, capturing);
+    }
+    return true;
+}
+
+std::optional<HandChoice> ComputerMoves::chooseHandCard() {
+    TableControls& t = p.w.t;
+    const std::vector<CardRec>& cards = p.w.mCards;
     int best = 0;
     bool found = false;
     int chosen = 0;
@@ -120,8 +152,8 @@ void Opponent::CompSelectCard() {
         const int target = p.turn.RelativeCheck(card, false);
         if (target == -1) continue;
         found = true;
-        const int s = w.mCards[static_cast<size_t>(t.imgTCard[static_cast<size_t>(target)]->tagValue())].Points +
-                      w.mCards[static_cast<size_t>(card)].Points;
+        const int s = cards[static_cast<size_t>(t.imgTCard[static_cast<size_t>(target)]->tagValue())].Points +
+                      cards[static_cast<size_t>(card)].Points;
         if (s > best) {
             best = s;
             chosen = i;
@@ -134,47 +166,17 @@ void Opponent::CompSelectCard() {
         for (int i = 0; i < 8; ++i) {
             Control* hand = t.imgCCard[static_cast<size_t>(i)];
             if (!hand->hasPicture()) continue;
-            const int points = w.mCards[static_cast<size_t>(hand->tagValue())].Points;
+            const int points = cards[static_cast<size_t>(hand->tagValue())].Points;
             if (points <= best) {
                 best = points;
                 chosen = i;
             }
         }
     }
-    Control* hand = t.imgCCard[static_cast<size_t>(chosen)];
-    if (!hand->hasPicture()) return;   // an empty hand: nothing to play
-    w.mintCompHandIdx = chosen;
-    w.mintCompCard = hand->tagValue();
-    hand->setPicture(w.mCards[static_cast<size_t>(w.mintCompCard)].Picture);
-    if (capture) p.turn.RelativeCheck(w.mintCompCard, true);
-    hand->setTag(QStringLiteral("-1"));
+    if (!t.imgCCard[static_cast<size_t>(chosen)]->hasPicture()) return std::nullopt;   // an empty hand
+    return HandChoice{chosen, capture};
 }
 
-void Opponent::bookCapture(int tablePlace, int card) {
-    TableControls& t = w.t;
-    Control* place = t.imgTCard[static_cast<size_t>(tablePlace)];
-    p.scoring.BookCapture(place->tagValue(), card);
-    emptyPlace(place);
-    t.shpTHilite[static_cast<size_t>(tablePlace)]->setVisible(false);
-    p.scoring.CalcPlayerPoints();
-    if (w.mintCompStep == 1) {
-        Control* hand = t.imgCCard[static_cast<size_t>(w.mintCompHandIdx)];
-        emptyPlace(hand);
-    } else {
-        emptyPlace(t.imgFlipCard);
-        t.shpFlipCard->setVisible(false);
-    }
-    for (Control* s : t.shpTHilite) s->setVisible(false);
-    p.scoring.CountYakus();
-}
-
-void Opponent::CompDropCard() {
-    const int target = p.turn.RelativeCheck(w.mintCompCard, true);
-    if (target == -1) {
-        p.turn.OpponentTableDrop();
-        return;
-    }
-    bookCapture(target, w.mintCompCard);
-}
+std::optional<int> ComputerMoves::chooseTablePlace(int) { return p.turn.RelativeCheck(p.w.mintCompCard, true); }
 
 }  // namespace pw

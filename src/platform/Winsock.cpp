@@ -458,7 +458,7 @@ SockError Winsock::SendData(const QString& text)
     if (n != bytes.size())
         return {sckBadState, describe(sckBadState)};
     m_unacknowledged += n;
-    m_sends.push_back(n);
+    m_sends.emplace_back(++m_sendSerial, n);
     return {};
 }
 
@@ -466,8 +466,9 @@ void Winsock::onBytesWritten(qint64 n)
 {
     m_unacknowledged = std::max<qint64>(0, m_unacknowledged - n);
     m_writtenOfFront += n;
-    while (!m_sends.empty() && m_writtenOfFront >= m_sends.front()) {
-        m_writtenOfFront -= m_sends.front();
+    while (!m_sends.empty() && m_writtenOfFront >= m_sends.front().second) {
+        m_writtenOfFront -= m_sends.front().second;
+        m_completedSerial = m_sends.front().first;
         m_sends.pop_front();
         post([this]() { emit SendComplete(); });
     }

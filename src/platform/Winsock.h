@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -74,6 +75,13 @@ public:
     SockError SendData(const QString& text);  // one whole message; fails when not connected
     QString GetData();                        // the message of the current data-arrival event
 
+    // Every send gets a serial number, increasing over the control's life; a send is complete once
+    // the socket has handed all of its bytes over. The serial of the connection changes whenever a
+    // connection ends or another begins, so a wait can tell that its send will never complete.
+    std::uint64_t lastSendSerial() const { return m_sendSerial; }
+    bool isSendComplete(std::uint64_t serial) const { return serial <= m_completedSerial; }
+    std::uint64_t connectionSerial() const { return m_generation; }
+
 signals:
     void ConnectionRequest(long requestID);
     void DataArrival(long bytesTotal);
@@ -123,7 +131,9 @@ private:
     QString m_current;                  // the message of the event being handled
     bool m_deliveryQueued = false;
     qint64 m_unacknowledged = 0;        // bytes handed to the socket and not yet written
-    std::deque<qint64> m_sends;         // sizes of the sends not yet fully written, oldest first
+    std::deque<std::pair<std::uint64_t, qint64>> m_sends;   // serial and size of the sends not yet fully written
+    std::uint64_t m_sendSerial = 0;     // serial of the last send
+    std::uint64_t m_completedSerial = 0;   // serial of the last send fully written
     qint64 m_writtenOfFront = 0;        // bytes of the oldest of them written so far
     bool m_peerClosed = false;          // the peer closed; PeerClosed follows the messages before it
     quint64 m_generation = 0;           // bumped whenever the connection ends or changes

@@ -1,9 +1,9 @@
 #include "rounds/Rounds.h"
 
+#include "net/Messages.h"
 #include "platform/PictureIds.h"
 #include "shell/Program.h"
 
-#include <QCoreApplication>
 
 namespace pw {
 
@@ -23,62 +23,39 @@ void Rounds::sweep() {
     const QString month = w.mCards[static_cast<size_t>(marked)].Month;
 
     const size_t last = w.t.imgTCard.size();
+    const int saved = w.mintTurn;
+    w.mintTurn = side;
     for (size_t k = 0; k < last; ++k) {
         Control* place = w.t.imgTCard[k];
         const int pos = place->tagValue();
         if (!place->hasPicture() || pos < 0 || static_cast<size_t>(pos) >= w.mCards.size()) continue;
-        const int saved = w.mintTurn;
-        w.mintTurn = side;
-        const CardRec& c = w.mCards[static_cast<size_t>(pos)];
-        bool swept = false;
-        auto book = [&] {
-            if (side == 0)
-                p.scoring.SendToPlayerPoints(pos, false, 0);
-            else
-                p.scoring.SendToCompPoints(pos, false, 0);
-        };
-        if (c.Month == month) {
-            book();
-            if (g.GameInfo.gblnUseYaku) p.scoring.ShowYaku(pos);
-            swept = true;
-        } else if (c.Month == QLatin1String("F11")) {
-            book();
-            swept = true;
-        }
-        if (swept) {
-            emptyPlace(place);
-            p.scoring.CalcPlayerPoints();
-        }
-        w.mintTurn = saved;
+        const QString& m = w.mCards[static_cast<size_t>(pos)].Month;
+        // The marked card's month, and every month-11 card (none of which carries a yaku).
+        if (m == month || m == QLatin1String("F11")) p.scoring.TakeTableCard(static_cast<int>(k));
     }
-    const int saved = w.mintTurn;
-    w.mintTurn = side;
     p.scoring.CountYakus();
     w.mintTurn = saved;
 }
 
 void Rounds::settlingWait() {
-    // Let a message that is being handled finish before the answer is acted on.
-    int turns = 0;
-    while (!p.ended()) {
-        QCoreApplication::processEvents();
-        ++turns;
-        if (turns >= 10000 && !w.mblnDataArrivalBusy) break;
-    }
-    m_lastSettleTurns = turns;
+    // Let a message that is being handled finish before the answer is acted on. A handler that
+    // cannot finish before this wait does (this end of the deal runs inside it) is not waited for
+    // past the bound.
+    const WaitResult r = p.waitUntil([this] { return !w.mblnDataArrivalBusy; }, WaitBound{kSettleTurns, 0, 30000, 1});
+    m_lastSettleTurns = r.turns;
 }
 
 void Rounds::rematchOffer() {
     if (g.GameInfo.gblnRematchReplyPending) {
         g.GameInfo.gblnRematchReplyPending = false;
         // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
-        if (!p.SendMessage(QStringLiteral("NEWG,0"))) return;
+        if (!p.sender.SendMessage(msg::newGame(true))) return;
         p.connectionStatus.mstrFormCaption = QStringLiteral("Please Wait...");
         p.connectionStatus.mstrFormComments = QStringLiteral("Asking your opponent for another game.");
         p.connectionStatus.mConnection = g.GameInfo.gintGameMode;
         p.ui.showModal(Dialog::ConnectionStatus);
     } else {
-        p.SendMessage(QStringLiteral("NEWG,0"));
+        p.sender.SendMessage(msg::newGame(true));
     }
 }
 
@@ -91,7 +68,7 @@ MsgResult Rounds::askPlayAgain() {
 
 void Rounds::declineNewGame() {
     if (networkPlay()) {
-        p.SendMessage(QStringLiteral("NEWG,1"));
+        p.sender.SendMessage(msg::newGame(false));
         if (p.ended()) return;
     }
     p.Form_Unload();   // no game in progress: the program ends
@@ -154,12 +131,15 @@ void Rounds::tournamentRound() {
     if (!network || g.GameInfo.gblnLocalPlaysFirst) {
         p.ui.showModal(Dialog::ScoreCard);
     } else {
-        // Wait for the peer's card to open first; give up when the link is lost meanwhile.
-        while (!w.mblnShowScoreCard && !p.ended() && w.mintRoundNo <= g.GameInfo.gintRounds &&
-               g.GameInfo.gintGameMode != 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        // Wait for the peer's card to open first; give up when the link is lost meanwhile. A peer
+        // that never announces its card is not waited for past the bound: the card shows anyway.
+        p.waitUntil(
+            [this] {
+                return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0;
+            },
+            WaitBound{0, 0, kPeerScoreCardMs, 5});
         if (p.ended()) return;
-        if (w.mblnShowScoreCard) {
+        if (w.mblnShowScoreCard || (w.mintRoundNo <= g.GameInfo.gintRounds && g.GameInfo.gintGameMode != 0)) {
             p.ui.showModal(Dialog::ScoreCard);
             w.mblnShowScoreCard = false;
         }

@@ -1,5 +1,6 @@
 #include "rounds/ScoreCard.h"
 
+#include "net/Messages.h"
 #include "shell/Program.h"
 
 namespace pw {
@@ -65,7 +66,7 @@ void ScoreCard::Form_Activate() {
         p.w.mblnServerSCardClosed = false;
     else if (p.g.GameInfo.gintGameMode == 2)
         p.w.mblnClientSCardClosed = false;
-    p.SendMessage(QStringLiteral("SCOP"));
+    p.sender.SendMessage(msg::scoreCardOpen());
 }
 
 void ScoreCard::Form_Unload() {
@@ -73,7 +74,7 @@ void ScoreCard::Form_Unload() {
         p.w.mblnServerSCardClosed = true;
     } else if (p.g.GameInfo.gintGameMode == 2) {
         p.w.mblnClientSCardClosed = true;
-        if (p.tcpMultiPlayer.State() == Winsock::sckConnected) p.SendMessage(QStringLiteral("SCCL"));
+        if (p.tcpMultiPlayer.State() == Winsock::sckConnected) p.sender.SendMessage(msg::scoreCardClosed());
     }
     // The next showing is a fresh window.
     p.scoreCard.mblnByPassSend = false;

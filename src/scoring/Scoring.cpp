@@ -122,6 +122,33 @@ void Scoring::BookCapture(int tableCard, int capturingCard) {
     }
 }
 
+void Scoring::TakeTableCard(int tablePlace, int capturingCard) {
+    TableControls& t = w.t;
+    Control* place = t.imgTCard.at(static_cast<size_t>(tablePlace));
+    const int card = place->tagValue();
+    if (capturingCard >= 0) {
+        BookCapture(card, capturingCard);
+    } else {
+        if (w.mintTurn == 0)
+            SendToPlayerPoints(card, false, 0);
+        else
+            SendToCompPoints(card, false, 0);
+        ShowYaku(card);
+    }
+    emptyPlace(place);
+    t.shpTHilite.at(static_cast<size_t>(tablePlace))->setVisible(false);
+    CalcPlayerPoints();
+}
+
+void Scoring::Capture(int tablePlace, int capturingCard, Control* capturingPlace) {
+    TableControls& t = w.t;
+    TakeTableCard(tablePlace, capturingCard);
+    emptyPlace(capturingPlace);
+    if (capturingPlace == t.imgFlipCard) t.shpFlipCard->setVisible(false);
+    for (Control* s : t.shpTHilite) s->setVisible(false);
+    CountYakus();
+}
+
 void Scoring::CalcPlayerPoints() {
     const auto s = static_cast<size_t>(w.mintTurn);
     const auto& points = w.mintPointTally.at(s)[1];

@@ -16,6 +16,7 @@ class Program;
 struct Hanafuda;
 class MainWindow;
 struct CapturePanel;
+class Control;
 
 class Scoring {
 public:
@@ -29,6 +30,14 @@ public:
     // Books both cards of a capture for the side in mintTurn, the captured table card first, each
     // followed by its yaku marks while "Use Yaku" is on. Both count as wild when the capturing card is.
     void BookCapture(int tableCard, int capturingCard);
+    // Takes the card at a table place for the side in mintTurn. With a capturing card (a deck
+    // position) both are booked as one capture; without one (-1) the card alone is booked, as the
+    // end-of-deal sweep takes it. The place is emptied, its outline hidden and the total recomputed.
+    void TakeTableCard(int tablePlace, int capturingCard = -1);
+    // A whole capture, the same for the local player, the computer and the remote player: the table
+    // card and the capturing card are taken, the capturing card's place (a hand place, or the
+    // turned-up card with its outline) is emptied, every table outline hidden and the yaku counted.
+    void Capture(int tablePlace, int capturingCard, Control* capturingPlace);
     // Recomputes the total of the side in mintTurn and shows it in that side's total line.
     void CalcPlayerPoints();
     // A side's total of the deal as its total line shows it; an empty line is 0.

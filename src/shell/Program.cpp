@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace pw {
 
@@ -18,9 +16,14 @@ const char* const kYakuCodes[24] = {"11", "12", "13", "21", "22", "23", "31", "3
 
 Program::Program(Ui& ui_, Options o)
     : ui(ui_), opts(std::move(o)), w(&clock), table(*this), scoring(*this), turn(*this), opponent(*this),
-      rounds(*this) {
+      rounds(*this), sender(*this), dispatcher(*this), watcher(*this), replay(*this) {
     clock.scale = opts.tickScale;
-    connect(&tcpMultiPlayer, &Winsock::SendComplete, this, &Program::tcpMultiPlayer_SendComplete);
+    opponent.remote = &replay;
+    connect(&tcpMultiPlayer, &Winsock::DataArrival, this, [this](long n) { dispatcher.tcpMultiPlayer_DataArrival(n); });
+    connect(&tcpMultiPlayer, &Winsock::ConnectionRequest, this,
+            [this](long id) { watcher.tcpMultiPlayer_ConnectionRequest(id); });
+    connect(&tcpMultiPlayer, &Winsock::Error, this,
+            [this](int n, const QString& d) { watcher.tcpMultiPlayer_Error(n, d); });
     w.clickHandlers[QStringLiteral("imgDeck")] = [this](int) { table.imgDeck_Click(); };
 }
 
@@ -93,7 +96,7 @@ void Program::mnuSetup_Click() {
     }
     w.mblnServerSCardClosed = true;
     w.mblnClientSCardClosed = true;
-    if (!SetupErrorTrap(InitMultiPlayer())) return;
+    if (!SetupErrorTrap(watcher.InitMultiPlayer())) return;
     w.menu.mnuVChat.setEnabled(true);
     if (gi.gintGameMode == 2) SetupErrorTrap(tcpMultiPlayer.Connect());
 }
@@ -106,24 +109,19 @@ bool Program::SetupErrorTrap(const SockError& e) {
     return !m_ended;
 }
 
-SockError Program::InitMultiPlayer() {
-    if (SockError e = tcpMultiPlayer.Close()) return e;
-    if (g.GameInfo.gintGameMode == 1) {
-        if (tcpMultiPlayer.LocalPort() == 0) tcpMultiPlayer.setLocalPort(opts.port);
-        return tcpMultiPlayer.Listen();
-    }
-    if (tcpMultiPlayer.RemoteHost() != g.GameInfo.gstrHostIP) tcpMultiPlayer.setRemoteHost(g.GameInfo.gstrHostIP);
-    if (tcpMultiPlayer.RemotePort() == 0) tcpMultiPlayer.setRemotePort(opts.port);
-    return {};
-}
-
 void Program::mnuExit_Click() {
     // The same unload as the window's close box.
     Form_Unload();
 }
 
 void Program::mnuVChat_Click() {
-    if (w.menu.mnuVChat.enabled()) ui.showModal(Dialog::Chat);
+    if (w.menu.mnuVChat.enabled()) showChat();
+}
+
+void Program::showChat() {
+    if (ui.isShown(Dialog::Chat)) return;
+    ui.showModal(Dialog::Chat);
+    chat.clear();
 }
 
 void Program::mnuVScore_Click() {
@@ -149,33 +147,8 @@ void Program::mnuHHelp_Click() {
     ui.showModal(Dialog::Help);
 }
 
-bool Program::SendMessage(const QString& text) {
-    if (m_ended) return false;
-    w.mblnSendComplete = false;
-    const SockError e = tcpMultiPlayer.SendData(text);
-    if (e) return false;
-    CompleteSend();
-    return !m_ended;
-}
-
-void Program::tcpMultiPlayer_SendComplete() { w.mblnSendComplete = true; }
-
-void Program::CompleteSend() {
-    // Each turn handles what is pending and waits at most a millisecond for more, so the 30000 turns
-    // give a slow peer about half a minute however fast the machine is.
-    int turns = 0;
-    while (!w.mblnSendComplete && !m_ended) {
-        if (++turns > 30000) {
-            ui.msgBox(QStringLiteral("The connected computer took too long to respond."), MsgButtons::Ok,
-                      MsgIcon::Exclamation, QStringLiteral("Time Out"));
-            End();
-            return;
-        }
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.processEvents(QEventLoop::AllEvents);
-        if (!w.mblnSendComplete) loop.exec();
-    }
+WaitResult Program::waitUntil(const std::function<bool()>& done, const WaitBound& bound) {
+    return pumpUntil(done, [this] { return m_ended; }, bound);
 }
 
 void Program::End() {

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "cards/GameState.h"
+#include "net/ChatList.h"
+#include "net/Dispatcher.h"
+#include "net/Replay.h"
+#include "net/Sender.h"
+#include "net/Watcher.h"
 #include "cards/PlayerTurn.h"
 #include "cards/Table.h"
 #include "opponent/Opponent.h"
@@ -10,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
+#include "platform/Wait.h"
 #include "platform/Winsock.h"
 #include "scoring/Scoring.h"
 #include "records/HallofFame.h"
@@ -53,6 +59,13 @@ public:
     PlayerTurn turn;
     Opponent opponent;
     Rounds rounds;
+    // Network play: sending, what arrives, the connection and the replay of the peer's moves.
+    Sender sender;
+    Dispatcher dispatcher;
+    Watcher watcher;
+    Replay replay;
+    // The chat window's conversation (it lives while the window is open).
+    ChatList chat;
     // The hall-of-fame records (HOF.mdb).
     HallofFame records{ui, [this] { End(); }};
     Settings settings{*this};
@@ -77,20 +90,16 @@ public:
     void mnuHAbout_Click();
     void mnuHHelp_Click();
 
-    // Prepares the socket for the chosen network mode: closes it, then the host listens and the
-    // joiner aims at the host's address. Stops at the first failing operation and returns its error.
-    SockError InitMultiPlayer();
     // The Setup command's error trap: a socket operation that its state does not allow (40020) is
     // reported in a "Connection Error " box and the command goes on (true); any other error ends the
     // command quietly (false).
     bool SetupErrorTrap(const SockError& e);
 
-    // Sends one message to the peer and waits for its send completion. Returns false when the
-    // message could not be sent (no connection): nothing was sent and nothing waits.
-    bool SendMessage(const QString& text);
-    // Pumps the event loop until the socket reports the last send complete; ends the program with
-    // "Time Out" after 30000 turns without it.
-    void CompleteSend();
+    // Shows the chat window; its conversation is gone when it closes.
+    void showChat();
+
+    // Pumps the event loop until done() holds, the program ends or the bound is reached.
+    WaitResult waitUntil(const std::function<bool()>& done, const WaitBound& bound);
 
     // Ends the program at once: timers stop, the window layer quits. Safe to call more than once.
     void End();
@@ -118,8 +127,6 @@ signals:
     void programEnded();
 
 private:
-    void tcpMultiPlayer_SendComplete();
-
     bool m_ended = false;
 };
 

@@ -1,0 +1,34 @@
+// The conversation of the chat window: one line per message, and the line at the top of the view.
+//
+// It lives only while the window is open: closing the window clears it, so every opening starts
+// empty (an opening caused by an arriving line starts with that line).
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace pw {
+
+class ChatList {
+public:
+    // Adds a line at the end. From the 15th line on, the line (count - 12) becomes the top line, so
+    // that the newest lines are in view.
+    void add(const QString& line);
+    void clear();
+
+    const std::vector<QString>& lines() const { return m_lines; }
+    int count() const { return static_cast<int>(m_lines.size()); }
+    int topIndex() const { return m_top; }
+    void setTopIndex(int i);
+
+    // Bumped at every change, so a window showing the list knows when to refresh.
+    unsigned revision() const { return m_revision; }
+
+private:
+    std::vector<QString> m_lines;
+    int m_top = 0;
+    unsigned m_revision = 0;
+};
+
+}  // namespace pw

@@ -1,0 +1,46 @@
+// What arrives from the peer: each message is kept in the receive buffer of the local role and the
+// role's reaction to its command runs. "CARD" messages wait for the replay of the opponent's turn.
+#pragma once
+
+#include <QString>
+
+#include <deque>
+
+namespace pw {
+
+class Program;
+struct Hanafuda;
+class MainWindow;
+
+class Dispatcher {
+public:
+    explicit Dispatcher(Program& p);
+
+    // The socket's data-arrival event: exactly one whole message per event.
+    void tcpMultiPlayer_DataArrival(long bytesTotal);
+
+    // The receive buffer of the local role (the host's or the joiner's).
+    QString& buffer();
+
+    // The "CARD" messages received and not yet replayed, oldest first. Each arrival replaces the
+    // buffer, but a "CARD" is kept here until the replay takes it, so a message that follows it
+    // (the turned-up card's "CARD", a chat line) never loses it. A peer that is in step never has
+    // more than a turn's two waiting; more are dropped.
+    const QString* nextCard() const;
+    void takeCard();
+    void clearCards();
+
+    static constexpr size_t kMaxWaitingCards = 2;
+
+private:
+    void deal(const QString& text);
+    void newGame(bool playAgain);
+    void chat(const QString& text);
+
+    Program& p;
+    Hanafuda& g;
+    MainWindow& w;
+    std::deque<QString> m_cards;
+};
+
+}  // namespace pw

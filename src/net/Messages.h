@@ -1,0 +1,68 @@
+// The eight messages two copies of the game exchange, as pure functions that build and read them.
+//
+// A message is one text: fields separated by ",", field 0 the command (four capital letters,
+// compared exactly), no quoting. Numbers are plain decimal 16-bit integers with a leading "-" when
+// negative. Everything read here comes from the peer and is untrusted: a reader answers nothing
+// (nullopt) for a message whose fields are missing, not numbers or out of their range.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pw::msg {
+
+enum class Command { Other, Deal, Card, Quit, Scop, Sccl, Newg, Seup, Chat };
+
+// The command of a message text; Other for anything that is not one of the eight.
+Command commandOf(const QString& message);
+// True when a text is the peer's "DEAL" (its first field).
+bool isDealMessage(const QString& message);
+
+// "DEAL,<seed>,1" when the sender moves first, "DEAL,<seed>,0" when the receiver does.
+QString deal(const QString& seed, bool senderMovesFirst);
+// "CARD,<hand place or deck position>,<table place or -1>".
+QString card(int first, int tablePlace);
+QString quit();
+QString scoreCardOpen();     // "SCOP"
+QString scoreCardClosed();   // "SCCL"
+// "NEWG,0" to play again, "NEWG,1" for no.
+QString newGame(bool playAgain);
+// "SEUP,<game type>,<rounds>,<use yaku -1 or 0>".
+QString setup(int gameType, int rounds, bool useYaku);
+// "CHAT," followed by the line as typed (its commas spread it over several fields).
+QString chat(const QString& line);
+
+// A plain decimal 16-bit integer ("-1", "12"); nothing else (no blanks, no "+", no empty text).
+std::optional<int> parseNumber(const QString& field);
+
+struct DealFields {
+    QString seed;
+    int turn = 0;   // the receiver's side to move: 1 the sender moves first, 0 the receiver
+};
+// A "DEAL" with a seed and a turn of 0 or 1.
+std::optional<DealFields> parseDeal(const QString& message);
+
+struct CardFields {
+    int first = 0;        // a hand place, or the deck position of a turned-up card
+    int tablePlace = 0;   // the table place captured, -1 for a card laid down
+};
+// A "CARD" with two numbers; their ranges depend on the step that reads it (see the replay).
+std::optional<CardFields> parseCard(const QString& message);
+
+// A "NEWG" answer: true to play again ("0"), false for no ("1").
+std::optional<bool> parseNewGame(const QString& message);
+
+struct SetupFields {
+    int gameType = 0;   // 0 single game, 1 tournament
+    int rounds = 0;     // 2 to 20
+    int useYaku = 0;    // -1 on, 0 off, as sent
+};
+// A "SEUP" whose options are ones the options dialog could have saved.
+std::optional<SetupFields> parseSetup(const QString& message);
+
+// The typed line of a "CHAT": fields 1 to the last joined again with ",".
+QString chatLine(const QString& message);
+
+}  // namespace pw::msg
