@@ -72,7 +72,7 @@ void Table::NewGame(bool blnClearAll) {
     w.mintPointTally = {};
 
     w.tmrComputer.setEnabled(false);
-    p.dispatcher.clearCards();   // moves of a deal that is gone
+    p.dispatcher.forgetDeal();
     w.mintPlayerFlipped = 0;
     w.mintCompStep = 0;
 

@@ -21,6 +21,11 @@ void Dispatcher::takeCard() {
 
 void Dispatcher::clearCards() { m_cards.clear(); }
 
+void Dispatcher::forgetDeal() {
+    m_cards.clear();
+    m_earlyRematchYes = false;
+}
+
 void Dispatcher::tcpMultiPlayer_DataArrival(long) {
     if (p.ended()) return;
     w.mblnDataArrivalBusy = true;
@@ -98,8 +103,12 @@ void Dispatcher::newGame(bool playAgain) {
     if (gi.gblnRematchReplyPending) {
         // The local question is still open: a yes lets the local yes go on without waiting.
         if (playAgain) gi.gblnRematchReplyPending = false;
+    } else if (playAgain && !p.rounds.rematchOfferOpen()) {
+        // Before the local question was asked: kept for it.
+        m_earlyRematchYes = true;
     } else {
-        // The local player said yes and waits for this answer.
+        // The local player said yes and waits for this answer (or is still sending the offer).
+        p.rounds.rematchAnswered();
         if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
         if (!playAgain)
             p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,

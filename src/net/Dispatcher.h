@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 
 namespace pw {
 
@@ -30,6 +31,12 @@ public:
     void takeCard();
     void clearCards();
 
+    // The peer said yes to another game before this copy's own end of the deal asked (its last
+    // steps were still being replayed): the answer is kept for that question, and taken by it.
+    bool takeEarlyRematchYes() { return std::exchange(m_earlyRematchYes, false); }
+    // What the peer sent for a deal that is over (a new deal starts, or the table is cleared).
+    void forgetDeal();
+
     static constexpr size_t kMaxWaitingCards = 2;
 
 private:
@@ -41,6 +48,7 @@ private:
     Hanafuda& g;
     MainWindow& w;
     std::deque<QString> m_cards;
+    bool m_earlyRematchYes = false;
 };
 
 }  // namespace pw

@@ -48,12 +48,17 @@ void Rounds::settlingWait() {
 void Rounds::rematchOffer() {
     if (g.GameInfo.gblnRematchReplyPending) {
         g.GameInfo.gblnRematchReplyPending = false;
+        m_offerOpen = true;
+        m_offerAnswered = false;
         // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
-        if (!p.sender.SendMessage(msg::newGame(true))) return;
-        p.connectionStatus.mstrFormCaption = QStringLiteral("Please Wait...");
-        p.connectionStatus.mstrFormComments = QStringLiteral("Asking your opponent for another game.");
-        p.connectionStatus.mConnection = g.GameInfo.gintGameMode;
-        p.ui.showModal(Dialog::ConnectionStatus);
+        // The answer can also come while the offer is still being sent: then nothing waits.
+        if (p.sender.SendMessage(msg::newGame(true)) && !m_offerAnswered) {
+            p.connectionStatus.mstrFormCaption = QStringLiteral("Please Wait...");
+            p.connectionStatus.mstrFormComments = QStringLiteral("Asking your opponent for another game.");
+            p.connectionStatus.mConnection = g.GameInfo.gintGameMode;
+            p.ui.showModal(Dialog::ConnectionStatus);
+        }
+        m_offerOpen = false;
     } else {
         p.sender.SendMessage(msg::newGame(true));
     }
@@ -88,7 +93,7 @@ void Rounds::singleGame() {
     g.GameInfo.gintGameInProgress = 0;
     CheckWinLose();
     if (p.ended()) return;
-    if (network) g.GameInfo.gblnRematchReplyPending = true;
+    if (network) g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
     const MsgResult answer = askPlayAgain();
     if (p.ended()) return;
     if (network) settlingWait();
@@ -124,7 +129,7 @@ void Rounds::tournamentRound() {
     CheckWinLose();
     if (p.ended()) return;
     w.form.setMousePointer(11);
-    if (network) g.GameInfo.gblnRematchReplyPending = true;
+    if (network) g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
     EndComment();
 
     p.scoreCard.mblnByPassSend = false;

@@ -23,6 +23,10 @@ public:
     // The round-result cue of a tournament round, by its margin.
     void EndComment();
 
+    // The local offer of another game is being sent or waits for the peer's answer; the answer came.
+    bool rematchOfferOpen() const { return m_offerOpen; }
+    void rematchAnswered() { m_offerAnswered = true; }
+
     // A side's total of the deal, read from its total label (empty counts as 0).
     int sideTotal(int side) const;
     // The cue name for a round result (player's and opponent's round scores).
@@ -54,6 +58,8 @@ private:
     Hanafuda& g;
     MainWindow& w;
     int m_lastSettleTurns = 0;
+    bool m_offerOpen = false;
+    bool m_offerAnswered = false;
 };
 
 }  // namespace pw

@@ -157,6 +157,8 @@ void Program::End() {
     w.tmrComputer.setEnabled(false);
     w.tmrFlipTimer.setEnabled(false);
     w.tmrWinsockState.setEnabled(false);
+    // As when the process goes: the peer sees the connection close.
+    tcpMultiPlayer.Close();
     ui.endProgram();
     emit programEnded();
 }

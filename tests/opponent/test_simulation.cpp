@@ -2,6 +2,7 @@
 // and timers (with short ticks), checking what must hold at the end of every deal.
 #include "platform/PictureIds.h"
 #include "shell/frmMain.h"
+#include "support/Play.h"
 #include "support/Shots.h"
 #include "support/TestProgram.h"
 
@@ -22,48 +23,15 @@ public:
     std::function<void()> atDealEnd;
     int dealsToPlay = 0;
     int dealEnds = 0;
-    MsgResult msgBox(const QString& text, MsgButtons b, MsgIcon i, const QString& title) override {
-        ScriptedUi::msgBox(text, b, i, title);
-        if (title != QLatin1String("Play Again?")) return MsgResult::No;
-        ++dealEnds;
-        if (atDealEnd) atDealEnd();
-        return dealEnds < dealsToPlay ? MsgResult::Yes : MsgResult::No;
+    DealEndUi() {
+        onBox = [this](const ShownBox& b) -> std::optional<MsgResult> {
+            if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+            ++dealEnds;
+            if (atDealEnd) atDealEnd();
+            return dealEnds < dealsToPlay ? MsgResult::Yes : MsgResult::No;
+        };
     }
 };
-
-int cardOfPicture(const QString& id) { return id.startsWith(QLatin1String("card:")) ? id.mid(5).toInt() : -1; }
-
-// One click of the scripted player when it may act: the first playable hand card, then the first
-// outlined table place, or the mat when nothing matches.
-void playerStep(Program& p) {
-    MainWindow& w = p.w;
-    TableControls& t = w.t;
-    if (p.ended() || w.mintTurn != 0 || w.form.mousePointer() == 11 || p.turn.playBusy()) return;
-    if (p.g.GameInfo.gintGameInProgress == 0) return;
-    auto firstOutlined = [&]() -> int {
-        for (size_t i = 0; i < t.shpTHilite.size(); ++i)
-            if (t.shpTHilite[i]->visible()) return static_cast<int>(i);
-        return -1;
-    };
-    if (t.shpFlipCard->visible()) {
-        const int i = firstOutlined();
-        if (i >= 0) p.w.click(t.imgTCard[static_cast<size_t>(i)]);
-        return;
-    }
-    if (!t.shpPHilite->visible()) {
-        for (Control* c : t.imgPCard)
-            if (c->visible() && c->hasPicture()) {
-                w.click(c);
-                return;
-            }
-        return;
-    }
-    const int i = firstOutlined();
-    if (i >= 0)
-        w.click(t.imgTCard[static_cast<size_t>(i)]);
-    else
-        w.click(t.imgTable);
-}
 
 }  // namespace
 
@@ -81,38 +49,8 @@ TEST(Simulation, ManySeededDealsKeepEveryInvariant) {
 
     int maxDeckPos = 0;
     ui.atDealEnd = [&] {
-        MainWindow& w = p.w;
-        maxDeckPos = std::max(maxDeckPos, w.mintDeckPos);
-        EXPECT_EQ(w.mintPlayerTurns, 8);
-        EXPECT_EQ(w.mintCompTurns, 8);
-        // Every card in exactly one place.
-        std::map<int, int> seen;
-        for (Control* c : w.t.imgPCard)
-            if (c->hasPicture()) ++seen[w.mCards[static_cast<size_t>(c->tagValue())].CardNo];
-        for (Control* c : w.t.imgCCard)
-            if (c->hasPicture()) ++seen[-1000];   // a card still in the opponent's hand: never at the end
-        for (Control* c : w.t.imgTCard)
-            if (c->hasPicture()) ++seen[w.mCards[static_cast<size_t>(c->tagValue())].CardNo];
-        if (w.t.imgFlipCard->hasPicture()) ++seen[-2000];
-        int panelPoints[2] = {0, 0};
-        for (int side = 0; side < 2; ++side)
-            for (const ControlArray& row : w.s.panel(side).rows)
-                for (const Control* c : row)
-                    if (c->hasPicture()) {
-                        const int n = cardOfPicture(c->picture());
-                        ++seen[n];
-                        panelPoints[side] += cardData(n).points;
-                    }
-        for (int pos = w.mintDeckPos + 1; pos < 48; ++pos) ++seen[w.mCards[static_cast<size_t>(pos)].CardNo];
-        EXPECT_EQ(seen.size(), 48u);
-        for (auto [card, count] : seen) EXPECT_EQ(count, 1) << "card " << card;
-        // Totals are the points booked plus 50 a completed yaku.
-        for (int side = 0; side < 2; ++side) {
-            int yaku = 0;
-            for (int gi = 0; gi < 8; ++gi)
-                if (w.mintYakuMembers[static_cast<size_t>(side)][static_cast<size_t>(gi)] == 3) ++yaku;
-            EXPECT_EQ(p.scoring.SideTotal(side), panelPoints[side] + 50 * yaku) << "side " << side;
-        }
+        maxDeckPos = std::max(maxDeckPos, p.w.mintDeckPos);
+        expectDealEndInvariants(p);
     };
 
     QTimer player;

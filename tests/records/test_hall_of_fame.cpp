@@ -447,6 +447,7 @@ TEST(RecordsProgram, TheConfirmedQuitDuringAGameClosesTheRecords) {
 TEST(RecordsProgram, ViewHallOfFameShowsTheViewer) {
     TestProgram t;
     t.p().Main();
+    t.ui.closeAtOnce({Dialog::HallOfFame});
     t.p().mnuVHallofFame_Click();
     EXPECT_EQ(t.ui.timesShown(Dialog::HallOfFame), 1);
 }

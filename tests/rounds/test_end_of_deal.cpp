@@ -109,6 +109,7 @@ TEST(SingleGame, PlayAgainYesDealsNoEnds) {
 TEST(Tournament, TwoRoundsWithTheTableStartersAndTheQuestion) {
     TestProgram t;
     t.start();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
     t.info().gintGameType = 1;
     t.info().gintRounds = 2;
     t.p().table.DealCards();
@@ -143,6 +144,7 @@ TEST(Tournament, TwoRoundsWithTheTableStartersAndTheQuestion) {
 TEST(Tournament, TiedRoundGivesTheOpponentTheNextDealAndEmptyTotalsBookZero) {
     TestProgram t;
     t.start();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
     t.info().gintGameType = 1;
     t.info().gintRounds = 3;
     t.p().table.DealCards();
@@ -158,6 +160,7 @@ TEST(Tournament, TiedRoundGivesTheOpponentTheNextDealAndEmptyTotalsBookZero) {
 TEST(Tournament, LastRoundYesStartsAFreshTournament) {
     TestProgram t;
     t.start();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
     t.info().gintGameType = 1;
     t.info().gintRounds = 2;
     t.p().table.DealCards();
@@ -178,6 +181,7 @@ TEST(SingleGame, NetworkRematchIsDealtByTheHostOnly) {
     for (int mode : {1, 2}) {
         TestProgram t;
         t.start();
+        t.ui.closeAtOnce({Dialog::ConnectionStatus});
         Peer peer;
         ASSERT_TRUE(link(t.p(), peer));
         t.info().gintGameMode = mode;

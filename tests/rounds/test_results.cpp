@@ -22,6 +22,7 @@ std::vector<Offer>& recordOffers(TestProgram& t) {
     static std::map<TestProgram*, std::vector<Offer>> all;
     auto& v = all[&t];
     v.clear();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
     t.ui.onShow[Dialog::HallOfFameWinner] = [&t, &v] {
         const HofWinnerInputs& in = t.p().hofWinner;
         v.push_back({in.mintScore, in.mintYakuCount, in.mintRoundsWon, in.mintRounds, in.mstrFormCaption});

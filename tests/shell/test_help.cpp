@@ -82,6 +82,7 @@ TEST(HelpCommand, MissingHelpFileGivesAClearMessage) {
     EXPECT_EQ(t.ui.timesShown(Dialog::Help), 0);
 
     t.w().helpFile = kHelpFile;
+    t.ui.closeAtOnce({Dialog::Help});
     t.p().mnuHHelp_Click();
     EXPECT_EQ(t.ui.boxes.size(), 1u);
     EXPECT_EQ(t.ui.timesShown(Dialog::Help), 1);

@@ -77,10 +77,11 @@ namespace {
 class GameEndsDuringQuestion : public ScriptedUi {
 public:
     GameInfoRec* info = nullptr;
-    MsgResult msgBox(const QString& text, MsgButtons b, MsgIcon i, const QString& title) override {
-        if (info) info->gintGameInProgress = 0;
-        ScriptedUi::msgBox(text, b, i, title);
-        return MsgResult::No;
+    GameEndsDuringQuestion() {
+        onBox = [this](const ShownBox&) -> std::optional<MsgResult> {
+            if (info) info->gintGameInProgress = 0;
+            return MsgResult::No;
+        };
     }
 };
 }  // namespace
@@ -106,6 +107,7 @@ TEST(MainWindowUnload, NoAfterTheGameEndedBehindTheQuestionClearsTheTable) {
 TEST(MainWindowMenus, ScoreEntryOpensTheScoreCardWithoutTellingThePeer) {
     TestProgram t;
     t.start();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
     t.w().menu.mnuVScore.setEnabled(true);
     t.p().mnuVScore_Click();
     EXPECT_TRUE(t.p().scoreCard.mblnByPassSend);

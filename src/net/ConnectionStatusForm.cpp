@@ -1,0 +1,65 @@
+#include "net/ConnectionStatusForm.h"
+
+#include "shell/Program.h"
+
+#include <QCoreApplication>
+
+namespace pw {
+
+ConnectionStatusForm::ConnectionStatusForm(Program& prog) : Timer1(&prog.clock), p(prog) {
+    Timer1.setInterval(500);
+    Timer1.onTick = [this] { Timer1_Timer(); };
+}
+
+void ConnectionStatusForm::Form_Load() {
+    caption = p.connectionStatus.mstrFormCaption;
+    Label1 = p.connectionStatus.mstrFormComments;
+    Timer1.setEnabled(p.w.tmrWinsockState.enabled());
+}
+
+void ConnectionStatusForm::Timer1_Timer() {
+    QCoreApplication::processEvents();
+    if (p.ended()) return;
+    if (p.tcpMultiPlayer.State() == Winsock::sckConnected && p.g.GameInfo.gintSockState != Winsock::sckConnected) {
+        Timer1.setEnabled(false);
+        p.ui.closeModal(Dialog::ConnectionStatus);
+        return;
+    }
+    mintFrame = (mintFrame + 1) % 6;
+    imgCardVisible = kFrames[static_cast<size_t>(mintFrame)];
+}
+
+void ConnectionStatusForm::cmdCancel_Click() { mblnCancel = true; }
+
+bool ConnectionStatusForm::Form_QueryUnload(bool byUser) {
+    if (!byUser && !mblnCancel) return false;
+    const bool host = p.connectionStatus.mConnection == 1;
+    const QString text = host ? QStringLiteral("Your opponent will not be able to connect to your computer if you "
+                                               "proceed.  Do you wish to proceed?")
+                              : QStringLiteral("Connection to your opponent will be terminated.  Do you want to proceed? ");
+    const QString title = host ? QStringLiteral("Cancel Connection") : QStringLiteral("Close Connection");
+    const MsgResult r = p.ui.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, title);
+    if (p.ended()) return false;
+    if (r != MsgResult::Yes) {
+        mblnCancel = false;
+        return true;
+    }
+    giveUp();
+    return false;
+}
+
+void ConnectionStatusForm::giveUp() {
+    Winsock& sock = p.tcpMultiPlayer;
+    GameInfoRec& gi = p.g.GameInfo;
+    sock.Close();
+    sock.setLocalPort(0);
+    p.w.menu.mnuVChat.setEnabled(false);
+    p.settings.SaveSettings(gi.gintGameType, gi.gintRounds, gi.gblnUseYaku ? 1 : 0, 0);
+    Timer1.setEnabled(false);
+    p.w.tmrWinsockState.setEnabled(false);
+    gi.gintSockState = 0;
+}
+
+void ConnectionStatusForm::Form_Unload() { Timer1.setEnabled(false); }
+
+}  // namespace pw

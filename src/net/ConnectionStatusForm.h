@@ -1,0 +1,58 @@
+// The connection window as the game sees it: the small modal window shown while the program waits
+// on the network (the host for a joiner, the joiner for the link or the host's first deal, either
+// side for the rematch answer). It animates three cards, closes itself once the link comes up before
+// the watcher acted, and lets the player give the connection up after a question.
+//
+// The widget frmConnectionStatus draws this and forwards Cancel and the close box. Callers close the
+// window from code through the Ui when what they wait for arrives; such a close asks nothing.
+#pragma once
+
+#include "platform/Timer.h"
+
+#include <QString>
+
+#include <array>
+
+namespace pw {
+
+class Program;
+
+class ConnectionStatusForm {
+public:
+    explicit ConnectionStatusForm(Program& p);
+
+    // Caption and message from the caller's inputs; the animation runs while the watcher does.
+    void Form_Load();
+    // Every 500 ms: pump once; close the window when the link has come up before the watcher acted
+    // on it, else show the next frame of the animation.
+    void Timer1_Timer();
+    // Cancel: the close that follows asks the question.
+    void cmdCancel_Click();
+    // The window is about to close. byUser: the close box or Cancel (a close from code, or one the
+    // system asks for, passes without a question). Returns true to keep the window open.
+    bool Form_QueryUnload(bool byUser);
+    void Form_Unload();
+
+    QString caption;
+    QString Label1;
+    std::array<bool, 3> imgCardVisible{};   // the three cards of the animation
+    int mintFrame = 0;                      // 0 to 5
+    bool mblnCancel = false;
+    Timer Timer1;
+
+    // Which cards show in each frame of the animation.
+    static constexpr std::array<std::array<bool, 3>, 6> kFrames{{{false, false, false},
+                                                                  {true, false, false},
+                                                                  {true, true, false},
+                                                                  {true, true, true},
+                                                                  {false, true, true},
+                                                                  {false, false, true}}};
+
+private:
+    // Gives the connection up: back to single player.
+    void giveUp();
+
+    Program& p;
+};
+
+}  // namespace pw

@@ -1,0 +1,83 @@
+// The messages as built and as read: every sender's text, and what a hostile peer's text gives.
+#include "net/Messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::msg;
+
+TEST(Messages, BuiltAsTheWireSaysTheyAre) {
+    EXPECT_EQ(deal(QStringLiteral("21:04:05"), true), QStringLiteral("DEAL,21:04:05,1"));
+    EXPECT_EQ(deal(QStringLiteral("21:04:05"), false), QStringLiteral("DEAL,21:04:05,0"));
+    EXPECT_EQ(card(3, -1), QStringLiteral("CARD,3,-1"));
+    EXPECT_EQ(card(31, 5), QStringLiteral("CARD,31,5"));
+    EXPECT_EQ(quit(), QStringLiteral("QUIT"));
+    EXPECT_EQ(scoreCardOpen(), QStringLiteral("SCOP"));
+    EXPECT_EQ(scoreCardClosed(), QStringLiteral("SCCL"));
+    EXPECT_EQ(newGame(true), QStringLiteral("NEWG,0"));
+    EXPECT_EQ(newGame(false), QStringLiteral("NEWG,1"));
+    EXPECT_EQ(setup(1, 10, true), QStringLiteral("SEUP,1,10,-1"));
+    EXPECT_EQ(setup(0, 2, false), QStringLiteral("SEUP,0,2,0"));
+    EXPECT_EQ(chat(QStringLiteral("hi, there")), QStringLiteral("CHAT,hi, there"));
+}
+
+TEST(Messages, CommandIsTheExactFirstField) {
+    struct Case {
+        const char* text;
+        Command command;
+    } cases[] = {
+        {"DEAL,1:00:00,1", Command::Deal}, {"CARD,1,2", Command::Card}, {"QUIT", Command::Quit},
+        {"SCOP", Command::Scop},           {"SCCL", Command::Sccl},     {"NEWG,0", Command::Newg},
+        {"SEUP,0,10,-1", Command::Seup},   {"CHAT,", Command::Chat},    {"deal,1,1", Command::Other},
+        {"DEALS,1,1", Command::Other},     {" QUIT", Command::Other},   {"", Command::Other},
+        {"QUIT,", Command::Quit},          {"CHA", Command::Other},
+    };
+    for (const Case& c : cases) EXPECT_EQ(commandOf(QString::fromUtf8(c.text)), c.command) << c.text;
+    EXPECT_TRUE(isDealMessage(QStringLiteral("DEAL,x,1")));
+    EXPECT_FALSE(isDealMessage(QStringLiteral("CARD,1,1")));
+}
+
+TEST(Messages, NumbersArePlainSixteenBitDecimals) {
+    struct Case {
+        const char* field;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", 0},          {"-1", -1},          {"32767", 32767},        {"-32768", -32768},
+        {"32768", {}},     {"-32769", {}},      {"", {}},                {"-", {}},
+        {" 1", {}},        {"1 ", {}},          {"+1", {}},              {"1e3", {}},
+        {"0x10", {}},      {"999999999999", {}}, {"٣", {}},              {"007", 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseNumber(QString::fromUtf8(c.field)), c.value) << c.field;
+}
+
+TEST(Messages, ReadersRefuseWhatDoesNotFit) {
+    EXPECT_EQ(parseDeal(QStringLiteral("DEAL,10:00:00,1"))->seed, QStringLiteral("10:00:00"));
+    EXPECT_EQ(parseDeal(QStringLiteral("DEAL,10:00:00,0"))->turn, 0);
+    for (const char* bad : {"DEAL", "DEAL,10:00:00", "DEAL,10:00:00,2", "DEAL,10:00:00,-1", "DEAL,x,", "CARD,1,1"})
+        EXPECT_FALSE(parseDeal(QString::fromUtf8(bad))) << bad;
+
+    EXPECT_EQ(parseCard(QStringLiteral("CARD,3,-1"))->tablePlace, -1);
+    EXPECT_EQ(parseCard(QStringLiteral("CARD,31,5"))->first, 31);
+    for (const char* bad : {"CARD", "CARD,3", "CARD,a,1", "CARD,3,", "CARD,99999,1", "CARD,,"})
+        EXPECT_FALSE(parseCard(QString::fromUtf8(bad))) << bad;
+
+    EXPECT_EQ(parseNewGame(QStringLiteral("NEWG,0")), true);
+    EXPECT_EQ(parseNewGame(QStringLiteral("NEWG,1")), false);
+    for (const char* bad : {"NEWG", "NEWG,", "NEWG,2", "NEWG,yes"}) EXPECT_FALSE(parseNewGame(QString::fromUtf8(bad))) << bad;
+
+    const auto s = parseSetup(QStringLiteral("SEUP,1,10,-1"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->gameType, 1);
+    EXPECT_EQ(s->rounds, 10);
+    EXPECT_EQ(s->useYaku, -1);
+    for (const char* bad : {"SEUP", "SEUP,1,10", "SEUP,2,10,-1", "SEUP,1,1,-1", "SEUP,1,21,-1", "SEUP,1,10,1",
+                            "SEUP,1,30000,-1", "SEUP,x,10,0"})
+        EXPECT_FALSE(parseSetup(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(Messages, ChatLineIsEverythingAfterTheCommand) {
+    EXPECT_EQ(chatLine(QStringLiteral("CHAT,a,b")), QStringLiteral("a,b"));
+    EXPECT_EQ(chatLine(QStringLiteral("CHAT,")), QString());
+    EXPECT_EQ(chatLine(QStringLiteral("CHAT")), QString());
+    EXPECT_EQ(chatLine(chat(QStringLiteral(",,x,,"))), QStringLiteral(",,x,,"));
+}
