@@ -46,7 +46,12 @@ QString Table::CreateToolTip(int intNum) const {
 
 void Table::NewGame(bool blnClearAll) {
     TableControls& t = w.t;
-    if (g.GameInfo.gintGameInProgress == 0) g.redimScores(g.GameInfo.gintRounds);
+    if (g.GameInfo.gintGameInProgress == 0) {
+        // A fresh score table starts a fresh tournament: the yaku of a tournament given up before
+        // its last round do not count in the next one's record.
+        g.redimScores(g.GameInfo.gintRounds);
+        w.mintTournYakuCount = 0;
+    }
 
     for (int i = 0; i < 8; ++i) {
         Control* pc = t.imgPCard[static_cast<size_t>(i)];

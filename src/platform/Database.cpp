@@ -154,6 +154,22 @@ DbError Database::exec(const QString& sql) {
     return st.run();
 }
 
+DbError Database::addCollation(const QString& name, TextOrder compare) {
+    if (!m_db) return errorOf(nullptr, SQLITE_MISUSE);
+    auto* order = new TextOrder(std::move(compare));
+    auto call = [](void* arg, int na, const void* a, int nb, const void* b) {
+        return (*static_cast<TextOrder*>(arg))(QString::fromUtf8(static_cast<const char*>(a), na),
+                                               QString::fromUtf8(static_cast<const char*>(b), nb));
+    };
+    auto release = [](void* arg) { delete static_cast<TextOrder*>(arg); };
+    const int rc = sqlite3_create_collation_v2(m_db, name.toUtf8().constData(), SQLITE_UTF8, order, call, release);
+    if (rc != SQLITE_OK) {
+        delete order;   // the engine releases it only once it took it
+        return lastError();
+    }
+    return {};
+}
+
 bool Database::hasTable(const QString& name) {
     DbStatement st = prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
     st.bind(1, name);

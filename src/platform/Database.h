@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -85,6 +86,12 @@ public:
     DbStatement prepare(const QString& sql, DbError* err = nullptr);
     // Runs one statement without parameters (definitions, BEGIN/COMMIT).
     DbError exec(const QString& sql);
+
+    // Adds a text order that this connection's statements can name ("ORDER BY x COLLATE name"). It
+    // lives in the connection, not in the file, and ends when the database is closed. compare answers
+    // below, at or above 0 as a sorts before, with or after b.
+    using TextOrder = std::function<int(const QString& a, const QString& b)>;
+    DbError addCollation(const QString& name, TextOrder compare);
 
     // True when the schema holds a table of this name.
     bool hasTable(const QString& name);

@@ -2,9 +2,11 @@
 
 #include "platform/Ui.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -30,11 +32,21 @@ const QString kTournament = QStringLiteral("TournamentStats");
 
 QString tableFor(bool single) { return single ? kSingle : kTournament; }
 
-// The ranking order of each table, the same as its "Score" index; rowid settles complete ties so
-// that every reader sees one order.
+// Names rank in the general sort order of US English, whatever their case: "alice" before "Bob",
+// "Émile" between "Dave" and "eve".
+const QString kNameOrder = QStringLiteral("NameOrder");
+
+int nameOrder(const QString& a, const QString& b) {
+    static const QCollator general{QLocale(QLocale::English, QLocale::UnitedStates)};
+    return general.compare(a.toCaseFolded(), b.toCaseFolded());
+}
+
+// The ranking order of each table, the same as its "Score" index with the names in their order;
+// rowid settles complete ties so that every reader sees one order. The name order belongs to the
+// reading, not to the file's definitions, so files made before it rank the same way.
 QString rankingOf(bool single) {
-    return single ? QStringLiteral("Score DESC, DateWon DESC, PlayerName, rowid")
-                  : QStringLiteral("ScoreAverage DESC, Score DESC, DateWon DESC, PlayerName, rowid");
+    return single ? QStringLiteral("Score DESC, DateWon DESC, PlayerName COLLATE NameOrder, rowid")
+                  : QStringLiteral("ScoreAverage DESC, Score DESC, DateWon DESC, PlayerName COLLATE NameOrder, rowid");
 }
 
 // The definitions of each table and its index. SQLite keeps index names per file, not per table, so
@@ -124,7 +136,11 @@ QString HallofFame::filePath() const {
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kFileName));
 }
 
-DbError HallofFame::openFile(Database::Mode mode) { return gdbHOF.open(filePath(), recordsKey(), mode); }
+DbError HallofFame::openFile(Database::Mode mode) {
+    DbError e = gdbHOF.open(filePath(), recordsKey(), mode);
+    if (!e && (e = gdbHOF.addCollation(kNameOrder, nameOrder))) gdbHOF.close();
+    return e;
+}
 
 void HallofFame::InitHallOfFame() {
     gdbHOF.close();

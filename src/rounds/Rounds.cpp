@@ -132,6 +132,10 @@ void Rounds::tournamentRound() {
     if (network) g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
     EndComment();
 
+    // The card may be open from the View menu as the round ends: it closes first, so that the round's
+    // own card shows, as a fresh window that takes its part in the handshake.
+    if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
+    if (p.ended()) return;
     p.scoreCard.mblnByPassSend = false;
     if (!network || g.GameInfo.gblnLocalPlaysFirst) {
         p.ui.showModal(Dialog::ScoreCard);

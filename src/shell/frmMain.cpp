@@ -119,7 +119,22 @@ Control* FormView::controlAt(QPoint pos) const {
 
 void FormView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    emit controlClicked(controlAt(e->position().toPoint()));
+    m_pressed = true;
+    m_pressedOn = controlAt(e->position().toPoint());
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !m_pressed) return;
+    m_pressed = false;
+    const QPoint at = e->position().toPoint();
+    // Released off the control it went down on (or outside the window): no click.
+    if (!rect().contains(at) || controlAt(at) != m_pressedOn) return;
+    emit controlClicked(m_pressedOn);
+}
+
+void FormView::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The first press and release were the click; this press and its release make none.
+    if (e->button() == Qt::LeftButton) m_pressed = false;
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* e) { emit mouseMovedOver(controlAt(e->position().toPoint())); }

@@ -17,6 +17,8 @@ class FormModel;
 class MenuItem;
 
 // Paints a form's controls (pictures, outlines, labels, panels) and reports clicks and mouse moves.
+// A click is a left press and its release over the same control, as on a desktop button; the second
+// press of a double click is no new click.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +34,17 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     void sync();
     FormModel& m_form;
+    // The control the left button went down on (null over the bare window), while it is held.
+    bool m_pressed = false;
+    Control* m_pressedOn = nullptr;
 };
 
 class frmMain : public QMainWindow {

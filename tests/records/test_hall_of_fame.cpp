@@ -21,6 +21,14 @@ int countOf(HallofFame& hof, const QString& table) {
 
 QStringList rowsOf(HallofFame& hof, int gameType) { return hof.GetHallOfFameText(gameType).split(QLatin1Char(':')); }
 
+// The names of a list's records in ranking order, joined by blanks.
+std::string namesOf(HallofFame& hof, int gameType) {
+    QStringList names;
+    for (const QString& row : rowsOf(hof, gameType))
+        if (row.at(0) != QLatin1Char(' ')) names << row.section(QLatin1Char(','), 0, 0);
+    return names.join(QLatin1Char(' ')).toStdString();
+}
+
 // Column names and types of a table, in order.
 QStringList columnsOf(HallofFame& hof, const QString& table) {
     DbStatement st = hof.database().prepare(QStringLiteral("PRAGMA table_info([%1])").arg(table));
@@ -195,6 +203,37 @@ TEST(Ranking, EqualScoresRankByDateTextThenName) {
     const QStringList rows = rowsOf(s.hof, 0);
     EXPECT_EQ(rows.mid(0, 4), QStringList({"Zed,01/01/1999,15,0,N/A,N/A,N/A", "Abe,12/01/2000,12,0,N/A,N/A,N/A",
                                            "Bob,12/01/2000,12,0,N/A,N/A,N/A", "Al,01/05/2001,12,0,N/A,N/A,N/A"}));
+}
+
+TEST(Ranking, EqualScoresAndDatesRankNamesInTheGeneralOrderWhateverTheirCase) {
+    // Stored in this order, all with one score and one date, in both tables.
+    const QStringList names = {"Bob", "alice", "Frank", "eve", "\u00C9mile", "Dave", "carl", "ada"};
+    for (const int type : {0, 1}) {
+        RecordsStore s;
+        s.hof.InitHallOfFame();
+        for (const QString& n : names) s.hof.AddHallOfFameRecord(n, 40, 1, 1, type ? 4 : 0);
+        EXPECT_EQ(namesOf(s.hof, type), "ada alice Bob carl Dave \u00C9mile eve Frank") << type;
+    }
+}
+
+TEST(Ranking, TheTrimDropsTheNameThatRanksLastWhateverItsCase) {
+    for (const int type : {0, 1}) {
+        RecordsStore s;
+        s.hof.InitHallOfFame();
+        const int rounds = type ? 4 : 0;
+        for (const char* n : {"abe", "Zoe", "Bea", "cy", "Di", "ed", "Flo", "gus", "Hal", "ivy"})
+            s.hof.AddHallOfFameRecord(QString::fromLatin1(n), 40, 1, 1, rounds);
+        ASSERT_FALSE(s.hof.IsHighScore(type, 40));
+        s.hof.AddHallOfFameRecord(QStringLiteral("New"), 41, 1, 1, rounds);
+        EXPECT_EQ(namesOf(s.hof, type), "New abe Bea cy Di ed Flo gus Hal ivy") << type;
+    }
+    // The order lives in the reading, not in the file: the definitions name no order of ours, so
+    // files made before keep it and any reader of the format can still open them.
+    RecordsStore s;
+    s.hof.InitHallOfFame();
+    DbStatement st = s.hof.database().prepare(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master"));
+    ASSERT_TRUE(st.next());
+    EXPECT_FALSE(st.text(0).contains(QStringLiteral("COLLATE"), Qt::CaseInsensitive)) << st.text(0).toStdString();
 }
 
 TEST(Ranking, ADateIsStoredMonthFirstWithTwoDigits) {

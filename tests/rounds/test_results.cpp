@@ -1,5 +1,6 @@
 #include "support/Arrange.h"
 #include "platform/PictureIds.h"
+#include "shell/SetupForm.h"
 #include "support/Totals.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,16 @@ std::vector<Offer>& recordOffers(TestProgram& t) {
         v.push_back({in.mintScore, in.mintYakuCount, in.mintRoundsWon, in.mintRounds, in.mstrFormCaption});
     };
     return v;
+}
+
+// Starts the copy with its records open for a tournament of the given rounds against the computer;
+// the record offers it will make.
+std::vector<Offer>& tournamentWithRecords(TestProgram& t, int rounds) {
+    t.start();
+    openRecords(t);
+    t.info().gintGameType = 1;
+    t.info().gintRounds = rounds;
+    return recordOffers(t);
 }
 
 void endRound(TestProgram& t, int P, int C, int yaku = 0) {
@@ -79,11 +90,7 @@ TEST(Results, NetworkPlayShowsBannersOnly) {
 
 TEST(Results, ThreeRoundTournamentLostOnTotal) {
     TestProgram t;
-    t.start();
-    openRecords(t);
-    auto& offers = recordOffers(t);
-    t.info().gintGameType = 1;
-    t.info().gintRounds = 3;
+    auto& offers = tournamentWithRecords(t, 3);
     t.p().table.DealCards();
     endRound(t, 100, 80);
     endRound(t, 50, 50);
@@ -98,11 +105,7 @@ TEST(Results, ThreeRoundTournamentLostOnTotal) {
 
 TEST(Results, ThreeRoundTournamentWonGivesBothOffersAndTheYakuCount) {
     TestProgram t;
-    t.start();
-    openRecords(t);
-    auto& offers = recordOffers(t);
-    t.info().gintGameType = 1;
-    t.info().gintRounds = 3;
+    auto& offers = tournamentWithRecords(t, 3);
     t.p().table.DealCards();
     endRound(t, 100, 80, 1);
     endRound(t, 50, 50, 0);
@@ -112,6 +115,39 @@ TEST(Results, ThreeRoundTournamentWonGivesBothOffersAndTheYakuCount) {
     EXPECT_EQ(offers[2], (Offer{90, 2, 0, 0, QStringLiteral("Single Game High Score")}));
     EXPECT_EQ(offers[3], (Offer{240, 3, 2, 3, QStringLiteral("Tournament High Score")}));
     EXPECT_EQ(t.w().mintTournYakuCount, 0);
+}
+
+TEST(Results, AnAbandonedTournamentsYakuStayOutOfTheNextRecord) {
+    // Ways to give up a running tournament: each leaves no game in progress, and the next click on
+    // the pile starts a fresh one.
+    struct Case { const char* how; std::function<void(TestProgram&)> abandon; };
+    const Case cases[] = {
+        {"restart on the draw pile", [](TestProgram& t) {
+             t.ui.answers = {MsgResult::Yes};
+             t.p().table.imgDeck_Click();
+         }},
+        {"reset from the options dialog", [](TestProgram& t) {
+             t.ui.answers = {MsgResult::Yes};
+             SetupForm f(t.p());
+             f.Form_Load();
+             f.cmdOK_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        TestProgram t;
+        auto& offers = tournamentWithRecords(t, 2);
+        t.p().table.imgDeck_Click();
+        endRound(t, 100, 80, 2);   // two yaku in the round that is then given up
+        c.abandon(t);
+        ASSERT_EQ(t.info().gintGameInProgress, 0) << c.how;
+
+        t.p().table.imgDeck_Click();
+        endRound(t, 60, 50, 0);
+        t.ui.answers = {MsgResult::No};
+        endRound(t, 90, 40, 1);
+        ASSERT_FALSE(offers.empty()) << c.how;
+        EXPECT_EQ(offers.back(), (Offer{150, 1, 2, 2, QStringLiteral("Tournament High Score")})) << c.how;
+    }
 }
 
 TEST(Results, NoRecordsStoreNoOffer) {

@@ -5,7 +5,9 @@
 #include "shell/WidgetUi.h"
 #include "shell/frmMain.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,7 +26,13 @@ struct WidgetProgram {
         else
             program->showMainWindow();
     }
-    ~WidgetProgram() { program->End(); }
+    ~WidgetProgram() {
+        program->End();
+        // Ending the program quits the application's event loop, and from then on every modal window's
+        // loop would return at once; one pass of the application loop clears that for the next test.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     Program& p() { return *program; }
     FormView* view() { return ui.mainWindow()->view(); }
 
