@@ -137,6 +137,10 @@ void Rounds::tournamentRound() {
     if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
     if (p.ended()) return;
     p.scoreCard.mblnByPassSend = false;
+    // The host deals the next round once the joiner has closed this round's card: the flag still
+    // says the last round's card was closed until the joiner's "SCOP" comes, which a host that
+    // closes its own card quickly must not take for this round's.
+    if (g.GameInfo.gintGameMode == 1) w.mblnClientSCardClosed = false;
     if (!network || g.GameInfo.gblnLocalPlaysFirst) {
         p.ui.showModal(Dialog::ScoreCard);
     } else {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -92,4 +94,199 @@ TEST(TwoCopies, ManySeededWholeDealsEndAlikeOnBothCopies) {
                 << b.title.toStdString() << ": " << b.text.toStdString();
         }
     }
+}
+
+TEST(TwoCopies, ThreeRoundTournamentWithTheScoreCardHandshake) {
+    TwoCopies c(0.002);
+    ASSERT_TRUE(c.connect(Copy::Setup{1, 3, true}));
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameType == 1; }));
+    struct Round {
+        DealSnapshot deal;
+        std::array<std::vector<int>, 2> scores;
+    };
+    std::vector<Round> hostRounds, joinerRounds;
+    // Each copy's round card records the round; the joiner keeps the first one open until the test
+    // closes it, to see that the host deals the next round only after both cards are closed.
+    for (auto [copy, into] : {std::pair{c.host.get(), &hostRounds}, std::pair{c.joiner.get(), &joinerRounds}}) {
+        copy->ui.onShow[Dialog::ScoreCard] = [copy, into, joiner = copy == c.joiner.get()] {
+            Program& p = copy->onItsThread();
+            into->push_back({snapshot(p), p.g.gintScores});
+            ScoreCard card(p);
+            card.Form_Load();
+            card.Form_Activate();
+            if (joiner && into->size() == 1) copy->ui.runUntilClosed(Dialog::ScoreCard);
+            card.Form_Unload();
+        };
+        copy->ui.standing[QStringLiteral("Play Again?")] = MsgResult::No;
+        copy->ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;   // the copy that ends second
+    }
+    c.host->seedDeals(7000);
+    c.host->startPlaying();
+    c.joiner->startPlaying();
+    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
+
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ui.isShown(Dialog::ScoreCard); }, 60000));
+    // Both cards have opened; the host's is closed, the joiner's still open: no deal yet.
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.w.mblnServerSCardClosed && p.w.mblnDealPending; }));
+    pumpFor(50);
+    c.host->run([](Program& p) {
+        EXPECT_TRUE(p.w.mblnDealPending);
+        EXPECT_FALSE(p.w.mblnClientSCardClosed);
+        EXPECT_FALSE(p.w.t.imgPCard[0]->hasPicture());   // the table is cleared and stays so
+    });
+    c.joiner->run([](Program& p) { p.ui.closeModal(Dialog::ScoreCard); });
+
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ended(); }, 120000));
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 120000));
+    const auto hostCards = c.host->run([&](Program&) { return hostRounds; });
+    const auto joinerCards = c.joiner->run([&](Program&) { return joinerRounds; });
+    ASSERT_EQ(hostCards.size(), 3u);
+    ASSERT_EQ(joinerCards.size(), 3u);
+    for (size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        expectMirrored(hostCards[r].deal, joinerCards[r].deal);
+        // Both score tables hold the same rounds, each from its own side.
+        EXPECT_EQ(hostCards[r].scores[0], joinerCards[r].scores[1]);
+        EXPECT_EQ(hostCards[r].scores[1], joinerCards[r].scores[0]);
+        EXPECT_EQ(hostCards[r].scores[0][r + 1], hostCards[r].deal.totals[0]);
+    }
+    EXPECT_EQ(c.host->ui.boxesTitled(QStringLiteral("Play Again?")), 1);   // after the last round only
+    EXPECT_EQ(c.joiner->ui.boxesTitled(QStringLiteral("Play Again?")), 1);
+}
+
+namespace {
+// Two copies at the end of a single deal: the deal is played out by both scripted players, and the
+// "Play Again?" answers come in the given order.
+struct RematchCase {
+    const char* name;
+    bool hostFirst;           // the host answers first; the other answers once that side waits
+    MsgResult host, joiner;
+};
+
+void playToTheQuestion(TwoCopies& c, const RematchCase& k) {
+    Copy* first = k.hostFirst ? c.host.get() : c.joiner.get();
+    Copy* second = k.hostFirst ? c.joiner.get() : c.host.get();
+    const MsgResult firstAnswer = k.hostFirst ? k.host : k.joiner;
+    const MsgResult secondAnswer = k.hostFirst ? k.joiner : k.host;
+    first->ui.standing[QStringLiteral("Play Again?")] = firstAnswer;
+    second->ui.onBox = [first, second, secondAnswer](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+        // The question stays open (the event loop running) until the other side's yes has come in
+        // here and that side waits for this answer.
+        const GameInfoRec& info = second->onItsThread().g.GameInfo;
+        EXPECT_TRUE(waitFor([&] { return !info.gblnRematchReplyPending && first->ui.isShown(Dialog::ConnectionStatus); }, 30000));
+        return secondAnswer;
+    };
+    c.host->startPlaying();
+    c.joiner->startPlaying();
+    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
+}
+}  // namespace
+
+TEST(TwoCopies, RematchAnswersInEitherOrder) {
+    const RematchCase cases[] = {
+        {"host yes first, joiner yes", true, MsgResult::Yes, MsgResult::Yes},
+        {"joiner yes first, host yes", false, MsgResult::Yes, MsgResult::Yes},
+        {"host yes first, joiner no", true, MsgResult::Yes, MsgResult::No},
+    };
+    for (const RematchCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        TwoCopies c(0.002);
+        ASSERT_TRUE(c.connect());
+        for (Copy* copy : {c.host.get(), c.joiner.get()}) copy->ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
+        const int hostWindows = c.host->ui.timesShown(Dialog::ConnectionStatus);
+        const int joinerWindows = c.joiner->ui.timesShown(Dialog::ConnectionStatus);
+        playToTheQuestion(c, k);
+        const auto asked = [](Copy& copy) { return copy.ui.boxesTitled(QStringLiteral("Play Again?")) == 1; };
+        ASSERT_TRUE(waitFor([&] { return asked(*c.host) && asked(*c.joiner); }, 60000));
+        if (k.joiner == MsgResult::Yes) {
+            // Both said yes: the host deals the next deal, the joiner follows; one deck on both.
+            ASSERT_TRUE(c.joiner->waitUntil(
+                [](Program& p) { return p.g.GameInfo.gintGameInProgress == 1 && p.w.mintPlayerTurns == 0 && p.w.mintCompTurns == 0; },
+                60000));
+            ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+            const auto deck = [](Program& p) { return p.w.mintDeck; };
+            EXPECT_EQ(c.host->run(deck), c.joiner->run(deck));
+            // Only the side that answered first waited for the other's answer.
+            EXPECT_EQ(c.host->ui.timesShown(Dialog::ConnectionStatus) - hostWindows, k.hostFirst ? 1 : 0);
+            EXPECT_EQ(c.joiner->ui.timesShown(Dialog::ConnectionStatus) - joinerWindows, k.hostFirst ? 0 : 1);
+        } else {
+            // The joiner declined: its program ends; the waiting host is told.
+            ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 60000));
+            ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Rematch Declined")) == 1; }, 30000));
+            EXPECT_TRUE(c.host->waitUntil([](Program& p) { return !p.ui.isShown(Dialog::ConnectionStatus); }));
+            // The link's end is reported next, and the host can go on alone.
+            ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Reconnect")) == 1; }, 30000));
+            EXPECT_TRUE(c.host->waitUntil([](Program& p) { return p.g.GameInfo.gintGameMode == 0; }));
+            EXPECT_FALSE(c.host->run([](Program& p) { return p.ended(); }));
+        }
+    }
+}
+
+TEST(TwoCopies, HostClosingIsReportedOnceOnTheJoiner) {
+    TwoCopies c;
+    ASSERT_TRUE(c.connect());
+    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    c.host->ui.standing[QStringLiteral("Quit Petalwick")] = MsgResult::Yes;
+    c.host->run([](Program& p) { p.mnuExit_Click(); });
+    ASSERT_TRUE(waitFor([&] { return c.joiner->ui.boxesTitled(QStringLiteral("Remote Connection Closed")) == 1; }));
+    EXPECT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameMode == 0; }));
+    pumpFor(100);   // ticks go on: still one box, and no question
+    const auto boxes = c.joiner->ui.boxesSeen();
+    EXPECT_EQ(c.joiner->ui.boxesTitled(QStringLiteral("Remote Connection Closed")), 1);
+    EXPECT_EQ(boxes.back().text, QStringLiteral("Your host has just terminated the network connection."));
+    EXPECT_EQ(c.joiner->ui.boxesTitled(QStringLiteral("Reconnect")), 0);
+    c.joiner->run([](Program& p) {
+        EXPECT_EQ(p.w.form.caption(), QStringLiteral("Petalwick"));
+        EXPECT_EQ(p.g.GameInfo.gintGameInProgress, 0);
+        EXPECT_FALSE(p.w.t.imgPCard[0]->hasPicture());
+        EXPECT_FALSE(p.w.tmrWinsockState.enabled());
+        EXPECT_FALSE(p.w.menu.mnuVChat.enabled());
+        EXPECT_EQ(p.settings.ReadSettingsFile()->at(3), 0);
+    });
+}
+
+TEST(TwoCopies, JoinerLeavingClearsTheHostsTableAndYesListensAgain) {
+    TwoCopies c;
+    ASSERT_TRUE(c.connect());
+    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    c.host->ui.standing[QStringLiteral("Reconnect")] = MsgResult::Yes;
+    c.joiner->ui.standing[QStringLiteral("Quit Petalwick")] = MsgResult::Yes;
+    c.joiner->run([](Program& p) { p.mnuExit_Click(); });
+    ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Reconnect")) == 1; }));
+    const auto boxes = c.host->ui.boxesSeen();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[boxes.size() - 2].text, QStringLiteral("Your opponent has just terminated the network connection."));
+    // Listening again: the waiting window shows.
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) {
+        return p.tcpMultiPlayer.State() == Winsock::sckListening && p.ui.isShown(Dialog::ConnectionStatus);
+    }));
+    c.host->run([](Program& p) {
+        EXPECT_EQ(p.g.GameInfo.gintGameInProgress, 0);
+        EXPECT_FALSE(p.w.t.imgPCard[0]->hasPicture());
+        EXPECT_EQ(p.g.GameInfo.gintGameMode, 1);
+        EXPECT_EQ(p.w.form.caption(), QStringLiteral("Petalwick (Server)"));
+    });
+}
+
+TEST(TwoCopies, RefusedConnectIsReportedAndNoGoesBackToSinglePlayer) {
+    TwoCopies c;   // nobody listens on the port
+    c.joiner->ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
+    c.joiner->chooseMode(2);
+    ASSERT_TRUE(waitFor([&] { return c.joiner->ui.boxesTitled(QStringLiteral("Reconnect")) >= 1; }));
+    EXPECT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameMode == 0; }));
+    pumpFor(100);
+    const auto boxes = c.joiner->ui.boxesSeen();
+    const auto winsock = std::find_if(boxes.begin(), boxes.end(), [](const ShownBox& b) { return b.title.startsWith(QLatin1String("Winsock Error ")); });
+    ASSERT_NE(winsock, boxes.end());
+    EXPECT_EQ(winsock->title, QStringLiteral("Winsock Error 10061"));
+    EXPECT_EQ(winsock->icon, MsgIcon::Exclamation);
+    c.joiner->run([](Program& p) {
+        EXPECT_EQ(p.w.form.caption(), QStringLiteral("Petalwick"));
+        EXPECT_FALSE(p.w.tmrWinsockState.enabled());
+        EXPECT_FALSE(p.ui.isShown(Dialog::ConnectionStatus));
+        EXPECT_EQ(p.g.GameInfo.gintSockState, 0);
+    });
 }

@@ -245,8 +245,14 @@ TEST(ScoreCardWindow, ARoundThatEndsUnderTheViewingCardShowsItsOwnCard) {
             EXPECT_EQ(seen[0].round1Player, QStringLiteral("100")) << c.mode;
         }
         EXPECT_EQ(p.w.mintRoundNo, 1) << c.mode;
-        // No card is left open for the handshake.
-        EXPECT_TRUE(p.w.mblnServerSCardClosed && p.w.mblnClientSCardClosed) << c.mode;
+        // No card is left open for the handshake: the local one is closed, and the host waits for
+        // the joiner's card of this round to close (its "SCCL").
+        if (c.mode == 1) {
+            EXPECT_TRUE(p.w.mblnServerSCardClosed);
+            EXPECT_FALSE(p.w.mblnClientSCardClosed);
+        } else {
+            EXPECT_TRUE(p.w.mblnServerSCardClosed && p.w.mblnClientSCardClosed) << c.mode;
+        }
         if (c.mode != 0) {
             waitFor([&] { return peer.received.size() >= c.sent.size(); }, 2000);
             EXPECT_EQ(peer.received, c.sent) << c.mode;

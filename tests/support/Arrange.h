@@ -4,6 +4,7 @@
 
 #include "support/TestProgram.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct Layout {
 };
 
 // Deals (single player), then replaces the deck with the layout. Hand and table places left out of
-// the layout stay empty.
-inline void arrange(TestProgram& t, const Layout& l) {
+// the layout stay empty. As the joiner of a network game sees it, the local hand is deck positions
+// 8 to 15 and the opponent's (the host's) 0 to 7.
+inline void arrange(TestProgram& t, const Layout& l, bool asJoiner = false) {
     Program& p = t.p();
+    const int mode = p.g.GameInfo.gintGameMode;
+    p.g.GameInfo.gintGameMode = 0;
     p.table.DealCards();
+    p.g.GameInfo.gintGameMode = mode;
+    const int own = asJoiner ? 8 : 0, other = asJoiner ? 0 : 8;
     std::set<int> used;
     for (const auto* v : {&l.player, &l.opponent, &l.table, &l.pile})
         for (int c : *v) used.insert(c);
@@ -35,8 +41,8 @@ inline void arrange(TestProgram& t, const Layout& l) {
             p.w.mintDeck[static_cast<size_t>(from + i)] = card + 1;
         }
     };
-    fill(0, 8, l.player);
-    fill(8, 8, l.opponent);
+    std::map<int, const std::vector<int>*> byPosition{{own, &l.player}, {other, &l.opponent}};
+    for (auto [from, cards] : byPosition) fill(from, 8, *cards);
     fill(16, 8, l.table);
     fill(24, 24, l.pile);
 
@@ -45,9 +51,9 @@ inline void arrange(TestProgram& t, const Layout& l) {
         const auto u = static_cast<size_t>(i);
         Control* hand = tc.imgPCard[u];
         if (u < l.player.size()) {
-            hand->setPicture(p.w.mCards[u].Picture);
-            hand->setTag(i);
-            hand->setToolTip(p.table.CreateToolTip(i));
+            hand->setPicture(p.w.mCards[static_cast<size_t>(own + i)].Picture);
+            hand->setTag(own + i);
+            hand->setToolTip(p.table.CreateToolTip(own + i));
         } else {
             hand->clearPicture();
             hand->setTag(QStringLiteral("-1"));
@@ -56,7 +62,7 @@ inline void arrange(TestProgram& t, const Layout& l) {
         Control* opp = tc.imgCCard[u];
         if (u < l.opponent.size()) {
             opp->setPicture(tc.imgDeck->picture());
-            opp->setTag(8 + i);
+            opp->setTag(other + i);
         } else {
             opp->clearPicture();
             opp->setTag(QStringLiteral("-1"));

@@ -56,4 +56,7 @@ inline bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000) {
     return true;
 }
 
+// Lets the event loop run for a while, to see that something does not happen meanwhile.
+inline void pumpFor(int ms) { waitFor([] { return false; }, ms); }
+
 }  // namespace pw::test

@@ -10,6 +10,7 @@
 #include "shell/SetupForm.h"
 #include "shell/SplashForm.h"
 #include "support/ScriptedUi.h"
+#include "support/TestProgram.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>

@@ -1,0 +1,331 @@
+// What the peer's messages do on each role, and the replay of the peer's moves.
+#include "net/NetCopy.h"
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+// Everything a message could change on the copy, to see that it changed nothing.
+struct State {
+    DealSnapshot deal;
+    std::vector<QString> hands;
+    int turn, step, playerTurns, compTurns, deckPos, inProgress, gameType, rounds, mode, sockState;
+    bool useYaku, showScoreCard, clientClosed, pending;
+    QString seed;
+    bool operator==(const State&) const = default;
+};
+State stateOf(Program& p) {
+    State s{snapshot(p), {}, p.w.mintTurn, p.w.mintCompStep, p.w.mintPlayerTurns, p.w.mintCompTurns, p.w.mintDeckPos,
+            p.g.GameInfo.gintGameInProgress, p.g.GameInfo.gintGameType, p.g.GameInfo.gintRounds,
+            p.g.GameInfo.gintGameMode, p.tcpMultiPlayer.State(), p.g.GameInfo.gblnUseYaku, p.w.mblnShowScoreCard,
+            p.w.mblnClientSCardClosed, p.g.GameInfo.gblnRematchReplyPending, p.w.mstrSeed};
+    for (Control* c : p.w.t.imgPCard) s.hands.push_back(c->picture() + c->tag());
+    for (Control* c : p.w.t.imgCCard) s.hands.push_back(c->picture() + c->tag());
+    return s;
+}
+
+// A deal where nothing the opponent holds matches the table: hand places lay their cards down.
+// Opponent's hand: months 1 to 8; table: month 9 (a 5-point card, then chaff) and month 12 (a
+// 10-point card, then chaff); the pile starts with month-12 chaff, which matches.
+const Layout kQuiet{{36, 37, 38, 39, 40, 41, 42, 44}, {0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 45, 46}, {47, 33}};
+}  // namespace
+
+TEST(Dispatch, ChatLineIsListedWithItsCommasAndOpensTheWindow) {
+    NetCopy c(2);
+    c.countArrivals();
+    std::vector<QString> listed;
+    c.t.ui.onShow[Dialog::Chat] = [&] { listed = c.p().chat.lines(); };
+    c.send(QStringLiteral("CHAT,a,b"));
+    EXPECT_EQ(listed, std::vector<QString>{QStringLiteral(">>>a,b")});
+    EXPECT_EQ(c.t.ui.timesShown(Dialog::Chat), 1);
+    EXPECT_EQ(c.p().chat.count(), 0);   // closing the window discards the list
+}
+
+TEST(Dispatch, ChatScrollsFromTheFifteenthLine) {
+    ChatList list;
+    for (int i = 1; i <= 20; ++i) {
+        list.add(QString::number(i));
+        const int expected = i < 15 ? 0 : i - 12;
+        EXPECT_EQ(list.topIndex(), expected) << i;
+    }
+    EXPECT_EQ(list.topIndex(), 8);
+}
+
+TEST(Dispatch, SetupOnTheJoinerStoresTheHostsOptionsAndNothingOnTheHost) {
+    NetCopy joiner(2);
+    joiner.countArrivals();
+    joiner.send(QStringLiteral("SEUP,1,10,-1"));
+    EXPECT_EQ(joiner.t.info().gintGameType, 1);
+    EXPECT_EQ(joiner.t.info().gintRounds, 10);
+    EXPECT_TRUE(joiner.t.info().gblnUseYaku);
+    EXPECT_EQ(joiner.t.info().gintGameMode, 2);
+    EXPECT_EQ(joiner.p().settings.ReadSettingsFile(), (SettingsValues{1, 10, 1, 2}));
+    EXPECT_TRUE(joiner.w().menu.mnuVScore.enabled());
+    EXPECT_EQ(joiner.w().form.caption(), QStringLiteral("Petalwick (Client)"));
+
+    NetCopy host(1);
+    host.countArrivals();
+    const State before = stateOf(host.p());
+    host.send(QStringLiteral("SEUP,1,10,-1"));
+    EXPECT_EQ(stateOf(host.p()), before);
+}
+
+TEST(Dispatch, ScoreCardMessagesByRole) {
+    NetCopy host(1), joiner(2);
+    host.countArrivals();
+    joiner.countArrivals();
+    host.w().mblnClientSCardClosed = true;
+    host.send(QStringLiteral("SCOP"));
+    EXPECT_TRUE(host.w().mblnShowScoreCard);
+    EXPECT_FALSE(host.w().mblnClientSCardClosed);
+    host.send(QStringLiteral("SCCL"));
+    EXPECT_TRUE(host.w().mblnClientSCardClosed);
+    EXPECT_TRUE(host.w().mstrHostRecv.isEmpty());
+
+    joiner.send(QStringLiteral("SCOP"));
+    EXPECT_TRUE(joiner.w().mblnShowScoreCard);
+    const State before = stateOf(joiner.p());
+    joiner.send(QStringLiteral("SCCL"));
+    EXPECT_EQ(stateOf(joiner.p()), before);
+    EXPECT_EQ(joiner.w().mstrJoinRecv, QStringLiteral("SCCL"));   // no reaction: the text stays
+}
+
+TEST(Dispatch, ReceivedDealDealsFromThePeersSeedAndSendsNothingBack) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        NetCopy c(mode);
+        c.countArrivals();
+        c.send(QStringLiteral("DEAL,10:00:00,1"));
+        EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+        EXPECT_EQ(c.w().mstrSeed, QStringLiteral("10:00:00"));
+        EXPECT_EQ(c.w().mintTurn, 1);   // the sender moves first
+        EXPECT_TRUE(c.w().tmrComputer.enabled());
+        EXPECT_TRUE(c.p().dispatcher.buffer().isEmpty());
+        waitFor([&] { return !c.peer.received.empty(); }, 100);
+        EXPECT_TRUE(c.peer.received.empty());
+        // The same deck as a copy that dealt from that seed itself.
+        TestProgram other;
+        other.start();
+        other.w().mstrSeed = QStringLiteral("10:00:00");
+        other.info().gintGameMode = mode;
+        other.w().mstrHostRecv = other.w().mstrJoinRecv = QStringLiteral("DEAL,10:00:00,1");
+        other.p().table.ShuffleCards();
+        EXPECT_EQ(other.w().mintDeck, c.w().mintDeck);
+    }
+}
+
+TEST(Dispatch, RematchAnswerWhileTheQuestionIsOpenAndAfterTheLocalYes) {
+    NetCopy c(1);
+    c.countArrivals();
+    c.t.info().gblnRematchReplyPending = true;
+    c.send(QStringLiteral("NEWG,1"));   // a no while the question is open changes nothing
+    EXPECT_TRUE(c.t.info().gblnRematchReplyPending);
+    c.send(QStringLiteral("NEWG,0"));
+    EXPECT_FALSE(c.t.info().gblnRematchReplyPending);
+    EXPECT_TRUE(c.t.ui.boxes.empty());
+
+    // The local side said yes first and waits: the peer's no closes the window and says so.
+    c.t.ui.onShow[Dialog::ConnectionStatus] = [&] { c.t.ui.runUntilClosed(Dialog::ConnectionStatus); };
+    c.t.ui.onBox = [](const ShownBox&) -> std::optional<MsgResult> { return std::nullopt; };
+    c.t.info().gblnRematchReplyPending = true;
+    QTimer::singleShot(20, [&] { c.peer.sock.SendData(QStringLiteral("NEWG,1")); });
+    c.t.ui.answers = {MsgResult::Yes};
+    c.t.info().gintGameInProgress = 1;
+    c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+    c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
+    c.p().rounds.EndMatch();
+    EXPECT_EQ(c.t.ui.timesShown(Dialog::ConnectionStatus), 1);
+    ASSERT_EQ(c.t.ui.boxesTitled(QStringLiteral("Rematch Declined")), 1);
+    const auto boxes = c.t.ui.boxesSeen();
+    EXPECT_EQ(boxes.back().text, QStringLiteral("Your opponent declined a rematch."));
+    EXPECT_EQ(boxes.back().icon, MsgIcon::Information);
+}
+
+TEST(Replay, HandCardLaidDownOnTheJoiner) {
+    NetCopy c(2);
+    c.countArrivals();
+    c.opponentMoves(kQuiet);
+    c.send(QStringLiteral("CARD,3,-1"));
+    c.tick();   // step 0: the host's card at deck position 3 turns face up at place 3, nothing outlined
+    EXPECT_EQ(c.w().mintCompStep, 1);
+    EXPECT_EQ(c.w().mintCompCard, 3);
+    EXPECT_EQ(c.w().t.imgCCard[3]->picture(), c.w().mCards[3].Picture);
+    for (Control* s : c.w().t.shpTHilite) EXPECT_FALSE(s->visible());
+    c.tick();   // step 1: laid on the first empty table place
+    EXPECT_EQ(c.w().t.imgTCard[4]->tagValue(), 3);
+    EXPECT_FALSE(c.w().t.imgCCard[3]->visible());
+    EXPECT_TRUE(c.p().dispatcher.buffer().isEmpty());
+}
+
+TEST(Replay, HandCardCapturesOnTheHostTableCardFirst) {
+    NetCopy c(1);
+    c.countArrivals();
+    // The joiner's hand place 3 (deck position 11) holds month-9 chaff; table place 0 has the
+    // month's 5-point card, place 1 its chaff.
+    Layout l = kQuiet;
+    l.opponent[3] = 35;
+    c.opponentMoves(l);
+    c.send(QStringLiteral("CARD,3,1"));
+    c.tick();
+    EXPECT_EQ(c.w().mintCompCard, 11);
+    EXPECT_TRUE(c.w().t.shpTHilite[0]->visible());   // both month-9 table cards outlined, in red
+    EXPECT_TRUE(c.w().t.shpTHilite[1]->visible());
+    EXPECT_EQ(c.w().t.shpTHilite[1]->color(), kHiliteRed);
+    c.tick();
+    // Place 1 was taken, not the better place 0: the move is replayed as the player made it.
+    EXPECT_FALSE(c.w().t.imgTCard[1]->hasPicture());
+    EXPECT_TRUE(c.w().t.imgTCard[0]->hasPicture());
+    const DealSnapshot s = snapshot(c.p());
+    EXPECT_EQ(s.panels[1][3], (std::vector<int>{34, 35}));   // the table card first
+    EXPECT_EQ(c.w().mintCompTableSlot, -1);
+    EXPECT_FALSE(c.w().t.imgCCard[3]->hasPicture());
+}
+
+TEST(Replay, WildCardCaptureMarksTheTakenCard) {
+    NetCopy c(2);
+    c.countArrivals();
+    Layout l = kQuiet;
+    l.opponent[0] = 43;   // the wild card
+    c.opponentMoves(l);
+    c.send(QStringLiteral("CARD,0,2"));
+    c.tick();
+    c.tick();
+    EXPECT_TRUE(c.w().s.imgGagi[1]->visible());
+    EXPECT_EQ(c.w().mCards[static_cast<size_t>(c.w().s.imgGagi[1]->tagValue())].CardNo, 45);
+}
+
+TEST(Replay, StepsWaitForTheirMessageAndLeaveChatAlone) {
+    NetCopy c(2);
+    c.countArrivals();
+    // The pile's first card (month 12) matches the month-12 table cards, so step 3 waits.
+    c.opponentMoves(kQuiet);
+    for (int i = 0; i < 3; ++i) c.tick();   // no "CARD" yet: step 0 again and again
+    EXPECT_EQ(c.w().mintCompStep, 0);
+    EXPECT_EQ(c.w().form.mousePointer(), 11);
+    EXPECT_TRUE(c.w().t.imgTurn[1]->visible());
+    c.send(QStringLiteral("CHAT,hello"));
+    c.tick();
+    EXPECT_EQ(c.w().mintCompStep, 0);
+    c.send(QStringLiteral("CARD,0,-1"));
+    c.tick();
+    c.tick();
+    c.tick();   // step 2: the month-12 card turns up and waits
+    ASSERT_EQ(c.w().mintCompStep, 3);
+    ASSERT_TRUE(c.w().t.shpFlipCard->visible());
+    c.send(QStringLiteral("CHAT,meanwhile"));
+    for (int i = 0; i < 3; ++i) c.tick();
+    EXPECT_EQ(c.w().mintCompStep, 3);
+    EXPECT_EQ(c.w().mintCompTurns, 0);
+    c.send(QStringLiteral("CARD,24,3"));
+    c.tick();
+    EXPECT_EQ(c.w().mintCompTurns, 1);
+    EXPECT_EQ(c.w().mintTurn, 0);
+    EXPECT_EQ(snapshot(c.p()).panels[1][3], (std::vector<int>{46, 47}));
+}
+
+TEST(Replay, MovesThatArriveTogetherAreBothReplayed) {
+    NetCopy c(1);
+    c.countArrivals();
+    c.opponentMoves(kQuiet);
+    // The hand card and the turned-up card's capture, then a chat line, before the first tick.
+    c.send(QStringLiteral("CARD,0,-1"));
+    c.send(QStringLiteral("CARD,24,3"));
+    c.send(QStringLiteral("CHAT,gg"));
+    for (int i = 0; i < 4; ++i) c.tick();
+    EXPECT_EQ(c.w().mintCompTurns, 1);
+    EXPECT_EQ(snapshot(c.p()).panels[1][3], (std::vector<int>{46, 47}));
+}
+
+// Messages a broken or hostile peer may send at any step of the opponent's turn: none of them
+// crashes, changes the game or shows anything, and the turn goes on with the next good message.
+TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
+    const char* junk[] = {
+        "CARD", "CARD,", "CARD,1", "CARD,x,1", "CARD,8,-1", "CARD,-1,-1", "CARD,0,99", "CARD,0,-2",
+        "CARD,99999,1", "CARD,0,32768", "card,0,-1", "DEAL", "DEAL,x", "DEAL,x,7", "DEAL,10:00:00,", "NEWG",
+        "NEWG,9", "SEUP", "SEUP,9,9,9", "SEUP,1,200,-1", "XXXX,1,2", "SCCLX", " QUIT", "\xff\xfe", "CARD,48,1"};
+    for (int mode : {1, 2}) {
+        for (int step : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " step " << step);
+            NetCopy c(mode);
+            c.countArrivals();
+            c.opponentMoves(kQuiet);
+            if (step == 3) {
+                c.send(QStringLiteral("CARD,0,-1"));
+                for (int i = 0; i < 3; ++i) c.tick();
+                ASSERT_EQ(c.w().mintCompStep, 3);
+            }
+            for (const char* text : junk) {
+                SCOPED_TRACE(text);
+                const State before = stateOf(c.p());
+                c.send(QString::fromUtf8(text));
+                c.tick();
+                EXPECT_EQ(stateOf(c.p()), before);
+            }
+            if (step == 3) {
+                // At step 3 a turned-up card must capture: laying it down, or a place that does not exist, is no move.
+                for (const char* text : {"CARD,24,-1", "CARD,48,2", "CARD,24,8"}) {
+                    const State before = stateOf(c.p());
+                    c.send(QString::fromUtf8(text));
+                    c.tick();
+                    EXPECT_EQ(stateOf(c.p()), before) << text;
+                }
+            }
+            EXPECT_TRUE(c.t.ui.boxes.empty());
+            EXPECT_EQ(c.t.ui.shown.size(), 0u);
+            // The next good message still plays.
+            c.send(step == 0 ? QStringLiteral("CARD,1,-1") : QStringLiteral("CARD,24,3"));
+            c.tick();
+            EXPECT_EQ(c.w().mintCompStep, step == 0 ? 1 : 4);
+            if (step == 3) EXPECT_EQ(c.w().mintCompTurns, 1);
+        }
+    }
+}
+
+// A "CARD" that names a card that is not there: the two games went out of step. Nothing is
+// applied, the link is ended, the player is told, the table is cleared and reconnecting is offered.
+TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
+    struct Case {
+        const char* name;
+        int step;
+        const char* message;
+    } cases[] = {
+        {"hand place already played", 0, "CARD,5,-1"},
+        {"empty table place", 0, "CARD,0,6"},
+        {"laid down although it matches", 0, "CARD,6,-1"},
+        {"turned-up card onto an empty place", 3, "CARD,24,6"},
+    };
+    for (int mode : {1, 2}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ": " << k.name);
+            NetCopy c(mode);
+            c.countArrivals();
+            c.opponentMoves(kQuiet);   // table places 4 to 7 are empty
+            // Hand place 5 was played already.
+            c.w().t.imgCCard[5]->clearPicture();
+            c.w().t.imgCCard[5]->setTag(QStringLiteral("-1"));
+            c.w().t.imgTCard[6]->clearPicture();
+            c.w().t.imgTCard[6]->setTag(QStringLiteral("-1"));
+            // Hand place 6 holds a month-9 card, which matches table places 0 and 1.
+            const int pos6 = c.w().t.imgCCard[6]->tagValue();
+            c.w().mCards[static_cast<size_t>(pos6)] = makeCardRec(35);
+            if (k.step == 3) {
+                c.send(QStringLiteral("CARD,0,-1"));
+                for (int i = 0; i < 3; ++i) c.tick();
+                ASSERT_EQ(c.w().mintCompStep, 3);
+            }
+            const DealSnapshot before = snapshot(c.p());
+            c.t.ui.answers = {MsgResult::No};
+            c.send(QString::fromUtf8(k.message));
+            c.tick();
+            ASSERT_EQ(c.t.ui.boxesTitled(QStringLiteral("Connection Closed")), 1);
+            EXPECT_EQ(c.t.ui.boxesTitled(QStringLiteral("Reconnect")), 1);
+            EXPECT_NE(snapshot(c.p()), before);   // cleared, not played
+            EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+            EXPECT_FALSE(c.w().t.imgCCard[0]->hasPicture());
+            EXPECT_FALSE(c.w().tmrComputer.enabled());
+            EXPECT_EQ(c.p().tcpMultiPlayer.State(), Winsock::sckClosed);
+            EXPECT_EQ(c.t.info().gintGameMode, 0);   // No: single player
+            EXPECT_TRUE(waitFor([&] { return c.peer.sock.State() == Winsock::sckClosing; }));
+        }
+    }
+}
