@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace pw {
@@ -22,13 +23,14 @@ public:
     int topIndex() const { return m_top; }
     void setTopIndex(int i);
 
-    // Bumped at every change, so a window showing the list knows when to refresh.
-    unsigned revision() const { return m_revision; }
+    // Called after every change (the window showing the list redraws it).
+    std::function<void()> onChange;
 
 private:
+    void changed();
+
     std::vector<QString> m_lines;
     int m_top = 0;
-    unsigned m_revision = 0;
 };
 
 }  // namespace pw

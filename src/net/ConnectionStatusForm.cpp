@@ -27,6 +27,7 @@ void ConnectionStatusForm::Timer1_Timer() {
     }
     mintFrame = (mintFrame + 1) % 6;
     imgCardVisible = kFrames[static_cast<size_t>(mintFrame)];
+    if (onFrame) onFrame();
 }
 
 void ConnectionStatusForm::cmdCancel_Click() { mblnCancel = true; }

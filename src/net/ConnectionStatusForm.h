@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace pw {
 
@@ -39,6 +40,8 @@ public:
     int mintFrame = 0;                      // 0 to 5
     bool mblnCancel = false;
     Timer Timer1;
+    // Called when the animation has moved on (the window redraws the cards).
+    std::function<void()> onFrame;
 
     // Which cards show in each frame of the animation.
     static constexpr std::array<std::array<bool, 3>, 6> kFrames{{{false, false, false},

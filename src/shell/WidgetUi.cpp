@@ -1,5 +1,7 @@
 #include "shell/WidgetUi.h"
 
+#include "net/frmConnectionStatus.h"
+#include "net/frmPetalChat.h"
 #include "records/frmHOF.h"
 #include "records/frmHOFWinner.h"
 #include "rounds/frmScoreCard.h"
@@ -23,6 +25,7 @@ WidgetUi::~WidgetUi() { delete m_main; }
 MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
     QMessageBox box(m_main);
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
@@ -64,9 +67,12 @@ QDialog* WidgetUi::create(Dialog d) {
         return new frmHOFWinner(*m_p, m_main);
     case Dialog::ScoreCard:
         return new frmScoreCard(*m_p, m_main);
-    default:
-        return nullptr;
+    case Dialog::ConnectionStatus:
+        return new frmConnectionStatus(*m_p, m_main);
+    case Dialog::Chat:
+        return new frmPetalChat(*m_p, m_main);
     }
+    return nullptr;
 }
 
 void WidgetUi::showModal(Dialog d) {
@@ -88,7 +94,11 @@ void WidgetUi::showModal(Dialog d) {
 
 void WidgetUi::closeModal(Dialog d) {
     auto it = m_open.find(d);
-    if (it != m_open.end() && it->second) it->second->close();
+    if (it == m_open.end() || !it->second) return;
+    if (auto* connection = qobject_cast<frmConnectionStatus*>(it->second.data()))
+        connection->closeFromCode();   // asks nothing
+    else
+        it->second->close();
 }
 
 bool WidgetUi::isShown(Dialog d) const {

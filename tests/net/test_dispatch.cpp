@@ -276,7 +276,9 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
             c.send(step == 0 ? QStringLiteral("CARD,1,-1") : QStringLiteral("CARD,24,3"));
             c.tick();
             EXPECT_EQ(c.w().mintCompStep, step == 0 ? 1 : 4);
-            if (step == 3) EXPECT_EQ(c.w().mintCompTurns, 1);
+            if (step == 3) {
+                EXPECT_EQ(c.w().mintCompTurns, 1);
+            }
         }
     }
 }

@@ -193,7 +193,9 @@ TEST(ScoreCardWindow, ARoundThatEndsUnderTheViewingCardShowsItsOwnCard) {
         WidgetProgram wp;
         Program& p = wp.p();
         Peer peer;
-        if (c.mode != 0) ASSERT_TRUE(link(p, peer));
+        if (c.mode != 0) {
+            ASSERT_TRUE(link(p, peer));
+        }
         GameInfoRec& gi = p.g.GameInfo;
         gi.gintGameType = 1;
         gi.gintRounds = 2;
