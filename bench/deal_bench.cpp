@@ -1,30 +1,14 @@
 // Benchmarks of the game core, headless: shuffling and dealing, and a whole deal played out by the
 // computer against a scripted local player through the real handlers.
+#include "QuietUi.h"
 #include "shell/Program.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace {
-
-// Answers every question with No and shows nothing.
-class QuietUi : public pw::Ui {
-public:
-    pw::MsgResult msgBox(const QString&, pw::MsgButtons, pw::MsgIcon, const QString& title) override {
-        if (title == QLatin1String("Play Again?")) ++dealEnds;
-        return pw::MsgResult::Yes;
-    }
-    void showModal(pw::Dialog) override {}
-    void closeModal(pw::Dialog) override {}
-    bool isShown(pw::Dialog) const override { return false; }
-    void showMainWindow() override {}
-    void endProgram() override {}
-    int dealEnds = 0;
-};
 
 // One click of the scripted player, or one tick of the opponent.
 void step(pw::Program& p) {
@@ -60,7 +44,7 @@ void step(pw::Program& p) {
 
 void BM_ShuffleAndDeal(benchmark::State& state) {
     QTemporaryDir dir;
-    QuietUi ui;
+    pw::bench::QuietUi ui;
     pw::Program::Options o;
     o.dataFolder = dir.path();
     pw::Program p(ui, o);
@@ -75,7 +59,7 @@ BENCHMARK(BM_ShuffleAndDeal);
 
 void BM_WholeDeal(benchmark::State& state) {
     QTemporaryDir dir;
-    QuietUi ui;
+    pw::bench::QuietUi ui;
     pw::Program::Options o;
     o.dataFolder = dir.path();
     o.tickScale = 0;   // the pause after a turned-up card lasts one turn of the event loop
@@ -92,12 +76,3 @@ void BM_WholeDeal(benchmark::State& state) {
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

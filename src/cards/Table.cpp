@@ -101,6 +101,7 @@ void Table::NewGame(bool blnClearAll) {
 
 void Table::DealCards() {
     TableControls& t = w.t;
+    ++m_deals;
     w.form.setMousePointer(11);
     NewGame(false);
     ShuffleCards();

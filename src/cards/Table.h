@@ -29,10 +29,15 @@ public:
     // The seed text of the current time of day ("hh:mm:ss", never a ",").
     QString TimeOfDayText() const;
 
+    // How many deals have been started (a deal can start while the end of the last one still waits
+    // for the peer: its "DEAL" comes in the middle).
+    int deals() const { return m_deals; }
+
 private:
     Program& p;
     Hanafuda& g;
     MainWindow& w;
+    int m_deals = 0;
 };
 
 }  // namespace pw

@@ -35,7 +35,7 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
 
     Picture1 = hof::buttonBar(this, hof::twipRect(30, 3210, 4605, 435));
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFocusPolicy(Qt::ClickFocus);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(this);
     cmdClose = hof::boldButton(Picture1, QStringLiteral("Close"), hof::twipRect(1830, 30, 885, 315));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

@@ -81,14 +81,15 @@ void Rounds::declineNewGame() {
 
 void Rounds::EndMatch() {
     if (p.ended()) return;
+    const int deal = p.table.deals();
     sweep();
     if (g.GameInfo.gintGameType == 0)
-        singleGame();
+        singleGame(deal);
     else
-        tournamentRound();
+        tournamentRound(deal);
 }
 
-void Rounds::singleGame() {
+void Rounds::singleGame(int deal) {
     const bool network = networkPlay();
     g.GameInfo.gintGameInProgress = 0;
     CheckWinLose();
@@ -103,7 +104,7 @@ void Rounds::singleGame() {
         if (network) {
             if (p.tcpMultiPlayer.State() == Winsock::sckClosing) return;
             rematchOffer();
-            if (p.ended()) return;
+            if (p.ended() || p.table.deals() != deal) return;
         }
         p.table.NewGame(false);
         // Only the host deals the rematch, so that both copies play one deck: the joiner's next deal
@@ -115,7 +116,7 @@ void Rounds::singleGame() {
     declineNewGame();
 }
 
-void Rounds::tournamentRound() {
+void Rounds::tournamentRound(int deal) {
     const bool network = networkPlay();
     w.mintRoundNo += 1;
     const int r = w.mintRoundNo;
@@ -165,13 +166,15 @@ void Rounds::tournamentRound() {
         w.mintTournYakuCount = 0;
         if (w.mintRoundNo == g.GameInfo.gintRounds) {
             w.mintRoundNo = 0;
-            if (!lastRound()) return;
+            if (!lastRound(deal)) return;
         }
     } else {
         w.mintTurn = g.gintScores[0][static_cast<size_t>(r)] > g.gintScores[1][static_cast<size_t>(r)] ? 0 : 1;
         if (network) {
-            p.table.NewGame(false);
-            w.mblnDealPending = true;
+            if (p.table.deals() == deal) {
+                p.table.NewGame(false);
+                w.mblnDealPending = true;
+            }
         } else {
             p.table.DealCards();
         }
@@ -180,7 +183,7 @@ void Rounds::tournamentRound() {
     if (w.mintRoundNo > g.GameInfo.gintRounds) w.mintRoundNo = 0;
 }
 
-bool Rounds::lastRound() {
+bool Rounds::lastRound(int deal) {
     const MsgResult answer = askPlayAgain();
     if (p.ended()) return false;
     settlingWait();
@@ -190,6 +193,7 @@ bool Rounds::lastRound() {
         if (network) {
             if (p.tcpMultiPlayer.State() != Winsock::sckClosing) rematchOffer();
             if (p.ended()) return false;
+            if (p.table.deals() != deal) return true;
             if (networkPlay()) {
                 p.table.NewGame(false);
                 if (w.mintTurn == 1) w.mblnClientSCardClosed = false;

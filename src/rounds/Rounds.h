@@ -49,9 +49,11 @@ private:
     void declineNewGame();
     void settlingWait();
     void rematchOffer();
-    void singleGame();
-    void tournamentRound();
-    bool lastRound();
+    // deal: the table's deal count when this end of a deal began; a count that has moved on since
+    // means the peer's next deal is already on the table and must not be cleared.
+    void singleGame(int deal);
+    void tournamentRound(int deal);
+    bool lastRound(int deal);
     void offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption);
 
     Program& p;

@@ -1,5 +1,6 @@
 // What the peer's messages do on each role, and the replay of the peer's moves.
 #include "net/NetCopy.h"
+#include "rounds/ScoreCard.h"
 
 using namespace pw;
 using namespace pw::test;
@@ -330,4 +331,55 @@ TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
             EXPECT_TRUE(waitFor([&] { return c.peer.sock.State() == Winsock::sckClosing; }));
         }
     }
+}
+
+// The joiner waits for the host's answer to its rematch offer; the answer and the host's next deal
+// come together, so the deal is handled while the waiting window is still closing. The deal stays.
+TEST(Dispatch, NextDealThatCameWithTheRematchAnswerIsKept) {
+    NetCopy c(2);
+    c.countArrivals();
+    c.t.ui.onShow[Dialog::ConnectionStatus] = [&] {
+        // Both messages at once, as a fast host sends them.
+        EXPECT_FALSE(c.peer.sock.SendData(QStringLiteral("NEWG,0")));
+        EXPECT_FALSE(c.peer.sock.SendData(QStringLiteral("DEAL,10:00:00,1")));
+        c.t.ui.runUntilClosed(Dialog::ConnectionStatus);
+    };
+    c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
+    c.opponentMoves(kQuiet);
+    c.w().tmrComputer.setEnabled(false);
+    c.w().mintTurn = 0;
+    c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+    c.p().rounds.EndMatch();
+    ASSERT_TRUE(waitFor([&] { return c.w().mstrSeed == QLatin1String("10:00:00"); }));
+    EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+    EXPECT_EQ(c.w().mintPlayerTurns, 0);
+    for (Control* hand : c.w().t.imgPCard) EXPECT_TRUE(hand->hasPicture());
+    EXPECT_TRUE(c.w().tmrComputer.enabled());   // the host moves first
+}
+
+// The host's next deal comes while this joiner's round card is still open: when the card closes, the
+// end of the round does not clear the new deal away.
+TEST(Dispatch, NextRoundDealtWhileTheJoinersCardIsOpenIsKept) {
+    NetCopy c(2);
+    c.countArrivals();
+    c.t.info().gintGameType = 1;
+    c.t.info().gintRounds = 3;
+    c.t.ui.onShow[Dialog::ScoreCard] = [&] {
+        ScoreCard card(c.p());
+        card.Form_Load();
+        card.Form_Activate();
+        c.send(QStringLiteral("DEAL,11:00:00,1"));
+        card.Form_Unload();
+    };
+    c.opponentMoves(kQuiet);
+    c.w().tmrComputer.setEnabled(false);
+    c.w().mintTurn = 0;
+    c.t.info().gblnLocalPlaysFirst = true;   // this side's card opens at once
+    c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+    c.p().rounds.EndMatch();
+    EXPECT_EQ(c.w().mstrSeed, QStringLiteral("11:00:00"));
+    EXPECT_EQ(c.w().mintPlayerTurns, 0);
+    for (Control* hand : c.w().t.imgPCard) EXPECT_TRUE(hand->hasPicture());
+    EXPECT_FALSE(c.w().mblnDealPending);
+    EXPECT_EQ(c.w().mintRoundNo, 1);
 }

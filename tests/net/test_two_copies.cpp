@@ -74,8 +74,10 @@ TEST(TwoCopies, ManySeededWholeDealsEndAlikeOnBothCopies) {
     // The last "Play Again?" is answered No on both sides: both programs end. The copy that ends
     // second may first see the other go.
     for (Copy* copy : {c.host.get(), c.joiner.get()}) copy->ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
-    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ended(); }, 120000));
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 120000));
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ended(); }, 100000))
+        << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 10000))
+        << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
     const auto host = c.host->run([&](Program&) { return played.host; });
     const auto joiner = c.joiner->run([&](Program&) { return played.joiner; });
     ASSERT_EQ(host.size(), static_cast<size_t>(deals));
@@ -84,11 +86,12 @@ TEST(TwoCopies, ManySeededWholeDealsEndAlikeOnBothCopies) {
         SCOPED_TRACE(i);
         expectMirrored(host[static_cast<size_t>(i)], joiner[static_cast<size_t>(i)]);
     }
-    // Until the last deal's question nothing else was asked or reported on either side.
+    // Until the last deal nothing else was asked or reported on either side. (In the last deal the
+    // copy that declines first may be told of it before its peer's own question shows.)
     for (Copy* copy : {c.host.get(), c.joiner.get()}) {
         int questions = 0;
         for (const ShownBox& b : copy->ui.boxesSeen()) {
-            if (questions == deals) break;
+            if (questions == deals - 1) break;
             if (b.title == QLatin1String("Play Again?")) ++questions;
             EXPECT_TRUE(b.title == QLatin1String("Play Again?") || b.title == QLatin1String("Connection Successful"))
                 << b.title.toStdString() << ": " << b.text.toStdString();

@@ -5,6 +5,9 @@
 
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace pw::test {
 
 Copy::Copy(int port, double tickScale) {
@@ -39,10 +42,37 @@ Copy::Copy(int port, double tickScale) {
     run([](Program& p) { p.showMainWindow(); });
 }
 
+void Copy::awaitCall(QSemaphore& done) {
+    if (done.tryAcquire(1, 60000)) return;
+    std::fprintf(stderr, "A copy of the game did not answer for a minute: it is stuck.\n");
+    std::abort();
+}
+
 Copy::~Copy() {
     run([](Program& p) { p.End(); });
     m_thread.quit();
     m_thread.wait();
+}
+
+std::string Copy::describe() {
+    QString d = run([](Program& p) {
+        const MainWindow& w = p.w;
+        const GameInfoRec& g = p.g.GameInfo;
+        return QStringLiteral("mode %1 socket %2/%3 game %4 turn %5 step %6 plays %7/%8 pending %9 poll-off %10 deal-pending %11 "
+                              "cards-closed %12/%13 buffer \"%14\" ended %15")
+            .arg(g.gintGameMode).arg(p.tcpMultiPlayer.State()).arg(g.gintSockState).arg(g.gintGameInProgress)
+            .arg(w.mintTurn).arg(w.mintCompStep).arg(w.mintPlayerTurns).arg(w.mintCompTurns)
+            .arg(g.gblnRematchReplyPending).arg(w.mblnPollSuspended).arg(w.mblnDealPending)
+            .arg(w.mblnServerSCardClosed).arg(w.mblnClientSCardClosed)
+            .arg(p.g.GameInfo.gintGameMode == 1 ? w.mstrHostRecv : w.mstrJoinRecv).arg(p.ended());
+    });
+    QStringList windows;
+    for (Dialog dlg : {Dialog::ConnectionStatus, Dialog::ScoreCard, Dialog::Chat})
+        if (ui.isShown(dlg)) windows << QString::number(static_cast<int>(dlg));
+    QStringList boxes;
+    for (const ShownBox& b : ui.boxesSeen()) boxes << b.title;
+    d += QStringLiteral(" open windows [%1] boxes [%2]").arg(windows.join(QLatin1Char(' ')), boxes.join(QStringLiteral(", ")));
+    return d.toStdString();
 }
 
 bool Copy::waitUntil(const std::function<bool(Program&)>& pred, int timeoutMs) {

@@ -18,6 +18,7 @@
 #include <QTime>
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <type_traits>
 
@@ -37,16 +38,27 @@ public:
     Copy& operator=(const Copy&) = delete;
 
     // Runs fn(program) on the copy's thread and returns its result; the other copy goes on meanwhile.
+    // A copy that does not take the call within a minute is stuck: the test process stops with a
+    // message rather than hang.
     template <typename Fn>
     auto run(Fn fn) {
         using R = std::invoke_result_t<Fn, Program&>;
         Program* p = m_thread.program.get();
+        auto done = std::make_shared<QSemaphore>();
         if constexpr (std::is_void_v<R>) {
-            QMetaObject::invokeMethod(p, [&] { fn(*p); }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(p, [fn, p, done]() mutable {
+                fn(*p);
+                done->release();
+            }, Qt::QueuedConnection);
+            awaitCall(*done);
         } else {
-            R r{};
-            QMetaObject::invokeMethod(p, [&] { r = fn(*p); }, Qt::BlockingQueuedConnection);
-            return r;
+            auto r = std::make_shared<R>();
+            QMetaObject::invokeMethod(p, [fn, p, done, r]() mutable {
+                *r = fn(*p);
+                done->release();
+            }, Qt::QueuedConnection);
+            awaitCall(*done);
+            return *r;
         }
     }
 
@@ -61,6 +73,9 @@ public:
     // The scripted player clicks whenever it may (a 1 ms timer on the copy's thread).
     void startPlaying();
 
+    // Where the copy stands (for a test's failure message).
+    std::string describe();
+
     // The copy's program, for code that already runs on the copy's thread (a box or window hook).
     Program& onItsThread() { return *m_thread.program; }
 
@@ -71,6 +86,8 @@ public:
     QTemporaryDir dir;
 
 private:
+    static void awaitCall(QSemaphore& done);
+
     struct Thread : QThread {
         std::function<std::unique_ptr<Program>()> make;
         std::unique_ptr<Program> program;

@@ -1,0 +1,336 @@
+// The connection window and the chat window: their logic without a screen, the chat between two
+// copies, and the windows themselves (offscreen).
+#include "net/ChatForm.h"
+#include "net/ConnectionStatusForm.h"
+#include "net/NetCopy.h"
+#include "net/frmConnectionStatus.h"
+#include "net/frmPetalChat.h"
+#include "support/Shots.h"
+#include "support/TwoCopies.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace pw;
+using namespace pw::test;
+
+namespace {
+// A host listening for a joiner, its watcher on, and the waiting window's inputs as the watcher sets them.
+void listening(TestProgram& t, int port) {
+    t.start();
+    t.info().gintGameMode = 1;
+    t.p().settings.SaveSettings(1, 5, -1, 1);
+    t.p().tcpMultiPlayer.setLocalPort(port);
+    ASSERT_FALSE(t.p().tcpMultiPlayer.Listen());
+    t.w().tmrWinsockState.setEnabled(true);
+    t.info().gintSockState = Winsock::sckListening;
+    t.p().connectionStatus = {1, QStringLiteral("Connection Status"), QStringLiteral("Waiting for your opponent to connect.")};
+}
+}  // namespace
+
+TEST(ConnectionWindow, LoadTakesTheInputsAndAnimatesSixFrames) {
+    TestProgram t(1000.0);
+    listening(t, freePort());
+    ConnectionStatusForm f(t.p());
+    f.Form_Load();
+    EXPECT_EQ(f.caption, QStringLiteral("Connection Status"));
+    EXPECT_EQ(f.Label1, QStringLiteral("Waiting for your opponent to connect."));
+    EXPECT_TRUE(f.Timer1.enabled());
+    EXPECT_EQ(f.imgCardVisible, (std::array<bool, 3>{false, false, false}));
+    const std::array<std::array<bool, 3>, 7> expected{{{true, false, false},
+                                                       {true, true, false},
+                                                       {true, true, true},
+                                                       {false, true, true},
+                                                       {false, false, true},
+                                                       {false, false, false},
+                                                       {true, false, false}}};
+    for (const auto& frame : expected) {
+        f.Timer1.fire();
+        EXPECT_EQ(f.imgCardVisible, frame);
+    }
+    // With the watcher off (a fresh start in single player) the animation does not run.
+    t.w().tmrWinsockState.setEnabled(false);
+    ConnectionStatusForm idle(t.p());
+    idle.Form_Load();
+    EXPECT_FALSE(idle.Timer1.enabled());
+}
+
+// Cancel and the close box ask; No keeps everything, Yes gives the connection up; a close from
+// game code asks nothing and changes nothing.
+TEST(ConnectionWindow, ClosesAsThePlayerAnswers) {
+    struct Case {
+        const char* name;
+        int kind;           // mConnection
+        bool byCancel;      // Cancel, else the close box
+        bool fromCode;      // closed by game code
+        MsgResult answer;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"host cancels, no", 1, true, false, MsgResult::No, "Cancel Connection",
+         "Your opponent will not be able to connect to your computer if you proceed.  Do you wish to proceed?"},
+        {"host cancels, yes", 1, true, false, MsgResult::Yes, "Cancel Connection",
+         "Your opponent will not be able to connect to your computer if you proceed.  Do you wish to proceed?"},
+        {"host close box, yes", 1, false, false, MsgResult::Yes, "Cancel Connection",
+         "Your opponent will not be able to connect to your computer if you proceed.  Do you wish to proceed?"},
+        {"joiner close box, no", 2, false, false, MsgResult::No, "Close Connection",
+         "Connection to your opponent will be terminated.  Do you want to proceed? "},
+        {"joiner cancels, yes", 2, true, false, MsgResult::Yes, "Close Connection",
+         "Connection to your opponent will be terminated.  Do you want to proceed? "},
+        {"closed from code", 1, false, true, MsgResult::No, nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestProgram t(1000.0);
+        listening(t, freePort());
+        t.p().connectionStatus.mConnection = k.kind;
+        t.w().menu.mnuVChat.setEnabled(true);
+        ConnectionStatusForm f(t.p());
+        f.Form_Load();
+        f.Timer1.fire();
+        t.ui.answers = {k.answer};
+        if (k.byCancel) f.cmdCancel_Click();
+        const bool kept = f.Form_QueryUnload(!k.fromCode);
+        if (k.fromCode) {
+            EXPECT_FALSE(kept);
+            EXPECT_TRUE(t.ui.boxes.empty());
+            EXPECT_EQ(t.p().tcpMultiPlayer.State(), Winsock::sckListening);
+            EXPECT_EQ(t.info().gintGameMode, 1);
+            continue;
+        }
+        ASSERT_EQ(t.ui.boxes.size(), 1u);
+        EXPECT_EQ(t.ui.boxes[0].title, QString::fromUtf8(k.title));
+        EXPECT_EQ(t.ui.boxes[0].text, QString::fromUtf8(k.text));
+        EXPECT_EQ(t.ui.boxes[0].icon, MsgIcon::Question);
+        EXPECT_EQ(t.ui.boxes[0].buttons, MsgButtons::YesNo);
+        if (k.answer == MsgResult::No) {
+            EXPECT_TRUE(kept);   // the window stays, listening and animating
+            EXPECT_FALSE(f.mblnCancel);
+            EXPECT_EQ(t.p().tcpMultiPlayer.State(), Winsock::sckListening);
+            EXPECT_TRUE(f.Timer1.enabled());
+            f.Timer1.fire();
+            EXPECT_EQ(f.mintFrame, 2);
+            EXPECT_TRUE(t.w().tmrWinsockState.enabled());
+        } else {
+            EXPECT_FALSE(kept);
+            EXPECT_EQ(t.p().tcpMultiPlayer.State(), Winsock::sckClosed);
+            EXPECT_EQ(t.p().tcpMultiPlayer.LocalPort(), 0);
+            EXPECT_FALSE(t.w().menu.mnuVChat.enabled());
+            EXPECT_EQ(t.info().gintGameMode, 0);
+            EXPECT_EQ(t.p().settings.ReadSettingsFile(), (SettingsValues{1, 5, 1, 0}));
+            EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick"));
+            EXPECT_FALSE(t.w().tmrWinsockState.enabled());
+            EXPECT_EQ(t.info().gintSockState, 0);
+        }
+    }
+}
+
+TEST(ConnectionWindow, ClosesItselfOnceConnectedUnlessTheWatcherActedFirst) {
+    for (bool watcherActed : {false, true}) {
+        SCOPED_TRACE(watcherActed);
+        TestProgram t(1000.0);
+        t.start();
+        Peer peer;
+        ASSERT_TRUE(link(t.p(), peer));
+        t.info().gintGameMode = 2;
+        t.w().tmrWinsockState.setEnabled(true);
+        t.info().gintSockState = watcherActed ? Winsock::sckConnected : Winsock::sckConnecting;
+        t.p().connectionStatus = {2, QStringLiteral("Connection Status"), QStringLiteral("Attempting connection to your opponent.")};
+        bool closedItself = false;
+        t.ui.onShow[Dialog::ConnectionStatus] = [&] {
+            ConnectionStatusForm f(t.p());
+            f.Form_Load();
+            f.Timer1.fire();   // the next tick
+            closedItself = !t.ui.isShown(Dialog::ConnectionStatus);
+        };
+        t.ui.showModal(Dialog::ConnectionStatus);
+        EXPECT_EQ(closedItself, !watcherActed);
+    }
+}
+
+TEST(ChatWindow, SendEnterEscAndDoubleClick) {
+    NetCopy c(2);
+    c.countArrivals();
+    ChatForm f(c.p());
+    f.Form_Load();
+    EXPECT_FALSE(f.cmdSendEnabled);
+    EXPECT_TRUE(f.txtMsg_KeyPress(ChatForm::Key::Enter));   // nothing to send: nothing happens
+    EXPECT_EQ(c.p().chat.count(), 0);
+    f.txtMsg_Change(QStringLiteral("one, two"));
+    EXPECT_TRUE(f.cmdSendEnabled);
+    EXPECT_TRUE(f.txtMsg_KeyPress(ChatForm::Key::Enter));
+    EXPECT_EQ(c.p().chat.lines(), std::vector<QString>{QStringLiteral("one, two")});
+    EXPECT_TRUE(f.txtMsg.isEmpty());
+    EXPECT_FALSE(f.cmdSendEnabled);
+    EXPECT_TRUE(f.focusEntry);
+    ASSERT_TRUE(waitFor([&] { return c.peer.received.size() == 1; }));
+    EXPECT_EQ(c.peer.received[0], QStringLiteral("CHAT,one, two"));
+
+    c.p().chat.add(QStringLiteral(">>>hi"));
+    f.lstChat_DblClick(1);
+    EXPECT_EQ(f.txtMsg, QStringLiteral(">>>hi"));
+    EXPECT_TRUE(f.cmdSendEnabled);
+    EXPECT_FALSE(f.txtMsg_KeyPress(ChatForm::Key::Other));
+    // Esc with text clears it and leaves the window open; Esc again closes it.
+    c.t.ui.onShow[Dialog::Chat] = [&] {
+        EXPECT_TRUE(f.txtMsg_KeyPress(ChatForm::Key::Escape));
+        EXPECT_TRUE(f.txtMsg.isEmpty());
+        EXPECT_TRUE(c.t.ui.isShown(Dialog::Chat));
+        EXPECT_TRUE(f.txtMsg_KeyPress(ChatForm::Key::Escape));
+        EXPECT_FALSE(c.t.ui.isShown(Dialog::Chat));
+    };
+    c.t.ui.showModal(Dialog::Chat);
+}
+
+TEST(ChatWindow, ScrollingKeepsTheNewestLinesInView) {
+    ChatList list;
+    for (int i = 1; i <= 14; ++i) list.add(QString::number(i));
+    EXPECT_EQ(list.topIndex(), 0);
+    list.add(QStringLiteral("15"));
+    EXPECT_EQ(list.topIndex(), 3);
+    for (int i = 16; i <= 20; ++i) list.add(QString::number(i));
+    EXPECT_EQ(list.topIndex(), 8);
+}
+
+TEST(ChatWindow, LineSentWithoutALinkIsListedAndTheSenderTold) {
+    NetCopy c(1);
+    c.p().tcpMultiPlayer.Close();
+    ChatForm f(c.p());
+    f.Form_Load();
+    f.txtMsg_Change(QStringLiteral("anyone there?"));
+    f.cmdSend_Click();
+    EXPECT_EQ(c.p().chat.lines(), std::vector<QString>{QStringLiteral("anyone there?")});
+    ASSERT_EQ(c.t.ui.boxes.size(), 1u);
+    EXPECT_EQ(c.t.ui.boxes[0].title, QStringLiteral("Petalwick Chat"));
+    EXPECT_TRUE(c.t.ui.boxes[0].text.contains(QStringLiteral("could not be delivered")));
+    EXPECT_TRUE(f.txtMsg.isEmpty());
+    EXPECT_FALSE(c.t.ui.ended);
+}
+
+TEST(ChatBetweenTwoCopies, ALineArrivesWholeAndOpensTheWindowThere) {
+    TwoCopies c;
+    ASSERT_TRUE(c.connect());
+    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
+    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    // The host moves first, so its Chat entry is on; it opens the chat and sends a line with commas.
+    std::vector<QString> joinerSaw;
+    c.host->ui.onShow[Dialog::Chat] = [&] {
+        Program& p = c.host->onItsThread();
+        ChatForm f(p);
+        f.Form_Load();
+        f.txtMsg_Change(QStringLiteral("hello, joiner, all well?"));
+        f.cmdSend_Click();
+        c.host->ui.runUntilClosed(Dialog::Chat);
+    };
+    // The joiner's window opens by itself with the line; the joiner answers and closes it with Esc.
+    c.joiner->ui.onShow[Dialog::Chat] = [&] {
+        Program& p = c.joiner->onItsThread();
+        joinerSaw = p.chat.lines();
+        ChatForm f(p);
+        f.Form_Load();
+        f.txtMsg_Change(QStringLiteral("fine, thanks"));
+        f.cmdSend_Click();
+        f.txtMsg_KeyPress(ChatForm::Key::Escape);   // the box is empty: closes
+    };
+    c.host->run([](Program& p) {
+        ASSERT_TRUE(p.w.menu.mnuVChat.enabled());
+        QTimer::singleShot(0, &p, [&p] { p.mnuVChat_Click(); });
+    });
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.chat.count() == 2; }));
+    EXPECT_EQ(c.host->run([](Program& p) { return p.chat.lines(); }),
+              (std::vector<QString>{QStringLiteral("hello, joiner, all well?"), QStringLiteral(">>>fine, thanks")}));
+    EXPECT_EQ(c.joiner->ui.timesShown(Dialog::Chat), 1);
+    EXPECT_EQ(c.joiner->run([&](Program&) { return joinerSaw; }),
+              std::vector<QString>{QStringLiteral(">>>hello, joiner, all well?")});
+    c.host->run([](Program& p) { p.ui.closeModal(Dialog::Chat); });
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return !p.ui.isShown(Dialog::Chat); }));
+    // Closed, the conversation is gone: the next opening starts empty.
+    EXPECT_EQ(c.host->run([](Program& p) { return p.chat.count(); }), 0);
+    EXPECT_EQ(c.joiner->run([](Program& p) { return p.chat.count(); }), 0);
+}
+
+// --- The windows on screen ---
+
+TEST(ConnectionWindowWidget, LayoutCancelAndCloseFromCode) {
+    TestProgram t(1000.0);
+    listening(t, freePort());
+    frmConnectionStatus dlg(t.p());
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Connection Status"));
+    EXPECT_EQ(dlg.size(), QSize(223, 119));   // client area to the foot of the button bar
+    EXPECT_EQ(dlg.Frame1->geometry(), QRect(2, 2, 219, 85));
+    EXPECT_EQ(dlg.imgCard[0]->geometry(), QRect(70, 18, 25, 40));
+    EXPECT_EQ(dlg.imgCard[2]->geometry(), QRect(122, 18, 25, 40));
+    EXPECT_EQ(dlg.Picture1->geometry(), QRect(2, 90, 219, 29));
+    EXPECT_EQ(dlg.cmdCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(dlg.cmdCancel->font().bold());
+    EXPECT_EQ(dlg.Label1->text(), QStringLiteral("Waiting for your opponent to connect."));
+    EXPECT_EQ(dlg.Label1->textFormat(), Qt::PlainText);
+    for (QLabel* c : dlg.imgCard) EXPECT_FALSE(c->isVisibleTo(&dlg));
+    dlg.show();
+    dlg.form().Timer1.fire();
+    dlg.form().Timer1.fire();
+    EXPECT_TRUE(dlg.imgCard[0]->isVisible());
+    EXPECT_TRUE(dlg.imgCard[1]->isVisible());
+    EXPECT_FALSE(dlg.imgCard[2]->isVisible());
+    shot(&dlg, "connection-window.png");
+
+    // Cancel asks; No keeps it open.
+    t.ui.answers = {MsgResult::No};
+    dlg.cmdCancel->click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Cancel Connection")), 1);
+    // Esc is Cancel.
+    t.ui.answers = {MsgResult::No};
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Cancel Connection")), 2);
+    // From game code: no question.
+    dlg.closeFromCode();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(t.ui.boxes.size(), 2u);
+    EXPECT_EQ(t.p().tcpMultiPlayer.State(), Winsock::sckListening);
+}
+
+TEST(ChatWindowWidget, LayoutTabOrderKeysAndPlainText) {
+    NetCopy c(2);
+    frmPetalChat dlg(c.p());
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Petalwick Chat"));
+    EXPECT_EQ(dlg.size(), QSize(311, 243));
+    EXPECT_EQ(dlg.lstChat->geometry(), QRect(2, 0, 307, 186));
+    EXPECT_EQ(dlg.txtMsg->geometry(), QRect(2, 190, 249, 21));
+    EXPECT_EQ(dlg.cmdSend->geometry(), QRect(254, 190, 55, 22));
+    EXPECT_EQ(dlg.Picture1->geometry(), QRect(2, 214, 307, 29));
+    EXPECT_EQ(dlg.cmdClose->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(dlg.cmdClose->font().bold());
+    EXPECT_FALSE(dlg.cmdSend->isEnabled());
+    // The tab order: the entry box, the list, Send, the button bar, Close.
+    const std::vector<QWidget*> named{dlg.txtMsg, dlg.lstChat, dlg.cmdSend, dlg.Picture1, dlg.cmdClose};
+    std::vector<QWidget*> order;
+    for (QWidget* w = dlg.txtMsg; order.size() < named.size(); w = w->nextInFocusChain())
+        if (std::find(named.begin(), named.end(), w) != named.end()) order.push_back(w);
+    EXPECT_EQ(order, named);
+
+    // A received line shows as typed, never as markup.
+    c.p().chat.add(QStringLiteral(">>><b>bold</b> <img src=/etc/x.png>"));
+    ASSERT_EQ(dlg.lstChat->count(), 1);
+    EXPECT_EQ(dlg.lstChat->item(0)->text(), QStringLiteral(">>><b>bold</b> <img src=/etc/x.png>"));
+    for (int i = 2; i <= 20; ++i) c.p().chat.add(QString::number(i));
+    dlg.show();
+    shot(&dlg, "chat-window.png");
+
+    QTest::keyClicks(dlg.txtMsg, QStringLiteral("hi"));
+    EXPECT_TRUE(dlg.cmdSend->isEnabled());
+    QTest::keyClick(dlg.txtMsg, Qt::Key_Escape);   // clears
+    EXPECT_TRUE(dlg.txtMsg->text().isEmpty());
+    EXPECT_FALSE(dlg.cmdSend->isEnabled());
+    // A double click copies the line into the box.
+    dlg.lstChat->setCurrentRow(0);
+    emit dlg.lstChat->itemDoubleClicked(dlg.lstChat->item(0));
+    EXPECT_EQ(dlg.txtMsg->text(), QStringLiteral(">>><b>bold</b> <img src=/etc/x.png>"));
+    EXPECT_TRUE(dlg.cmdSend->isEnabled());
+}
