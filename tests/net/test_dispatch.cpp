@@ -126,11 +126,11 @@ TEST(Dispatch, RematchAnswerWhileTheQuestionIsOpenAndAfterTheLocalYes) {
     EXPECT_TRUE(c.t.ui.boxes.empty());
 
     // The local side said yes first and waits: the peer's no closes the window and says so.
-    c.t.ui.onShow[Dialog::ConnectionStatus] = [&] { c.t.ui.runUntilClosed(Dialog::ConnectionStatus); };
-    c.t.ui.onBox = [](const ShownBox&) -> std::optional<MsgResult> { return std::nullopt; };
+    c.t.ui.onShow[Dialog::ConnectionStatus] = [&] {
+        EXPECT_FALSE(c.peer.sock.SendData(QStringLiteral("NEWG,1")));
+        c.t.ui.runUntilClosed(Dialog::ConnectionStatus);
+    };
     c.t.info().gblnRematchReplyPending = true;
-    QTimer::singleShot(20, [&] { c.peer.sock.SendData(QStringLiteral("NEWG,1")); });
-    c.t.ui.answers = {MsgResult::Yes};
     c.t.info().gintGameInProgress = 1;
     c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
     c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
