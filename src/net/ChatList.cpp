@@ -5,6 +5,11 @@
 namespace pw {
 
 void ChatList::add(const QString& line) {
+    // A peer that floods the chat cannot make the list grow without end.
+    if (count() >= kMaxLines) {
+        m_lines.erase(m_lines.begin());
+        ++m_dropped;
+    }
     m_lines.push_back(line);
     if (count() >= 15) m_top = count() - 12;
     changed();
@@ -13,6 +18,7 @@ void ChatList::add(const QString& line) {
 void ChatList::clear() {
     m_lines.clear();
     m_top = 0;
+    m_dropped = 0;
     changed();
 }
 

@@ -24,14 +24,20 @@ void Dispatcher::clearCards() { m_cards.clear(); }
 void Dispatcher::forgetDeal() {
     m_cards.clear();
     m_earlyRematchYes = false;
+    m_declineShown = false;
 }
 
 void Dispatcher::tcpMultiPlayer_DataArrival(long) {
     if (p.ended()) return;
+    // Data that arrives in single player is not read (the event drops it).
+    if (g.GameInfo.gintGameMode > 0) handle(p.tcpMultiPlayer.GetData());
+}
+
+void Dispatcher::handle(const QString& text) {
+    if (p.ended()) return;
     w.mblnDataArrivalBusy = true;
     const int mode = g.GameInfo.gintGameMode;
     if (mode > 0) {
-        const QString text = p.tcpMultiPlayer.GetData();
         const Command command = msg::commandOf(text);
         // A message of a known command whose fields do not fit is ignored as a whole: the buffer
         // keeps what it held, so a broken "DEAL" cannot pass for the peer's deal.
@@ -68,7 +74,8 @@ void Dispatcher::tcpMultiPlayer_DataArrival(long) {
                 newGame(*msg::parseNewGame(text));
                 break;
             case Command::Seup:
-                if (!host) {
+                if (!host && m_setupConnection != p.tcpMultiPlayer.connectionSerial()) {
+                    m_setupConnection = p.tcpMultiPlayer.connectionSerial();
                     const msg::SetupFields s = *msg::parseSetup(text);
                     p.settings.SaveSettings(s.gameType, s.rounds, -s.useYaku, mode);
                     w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
@@ -110,9 +117,11 @@ void Dispatcher::newGame(bool playAgain) {
         // The local player said yes and waits for this answer (or is still sending the offer).
         p.rounds.rematchAnswered();
         if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
-        if (!playAgain)
+        if (!playAgain && !m_declineShown) {
+            m_declineShown = true;
             p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
                         QStringLiteral("Rematch Declined"));
+        }
     }
     if (p.ended()) return;
     buffer().clear();

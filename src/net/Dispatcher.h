@@ -19,6 +19,8 @@ public:
 
     // The socket's data-arrival event: exactly one whole message per event.
     void tcpMultiPlayer_DataArrival(long bytesTotal);
+    // What the event does with the message it read (also the way in for tests that play the peer).
+    void handle(const QString& text);
 
     // The receive buffer of the local role (the host's or the joiner's).
     QString& buffer();
@@ -49,6 +51,10 @@ private:
     MainWindow& w;
     std::deque<QString> m_cards;
     bool m_earlyRematchYes = false;
+    // The peer's refusal of another game is shown once a deal, however often it is sent.
+    bool m_declineShown = false;
+    // The host's options are taken once a connection (the host sends them as it connects).
+    quint64 m_setupConnection = 0;
 };
 
 }  // namespace pw

@@ -69,8 +69,15 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
 frmPetalChat::~frmPetalChat() { m_form.lstChat.onChange = nullptr; }
 
 void frmPetalChat::syncList() {
-    const std::vector<QString>& lines = m_form.lstChat.lines();
-    // Lines are only ever added at the end, or all cleared.
+    const ChatList& list = m_form.lstChat;
+    const std::vector<QString>& lines = list.lines();
+    // Lines are added at the end, the oldest dropped from the top, or all cleared.
+    if (list.dropped() < m_dropped) {
+        lstChat->clear();
+        m_dropped = 0;
+    }
+    for (; m_dropped < list.dropped() && lstChat->count() > 0; ++m_dropped) delete lstChat->takeItem(0);
+    m_dropped = list.dropped();
     if (static_cast<size_t>(lstChat->count()) > lines.size()) lstChat->clear();
     for (size_t i = static_cast<size_t>(lstChat->count()); i < lines.size(); ++i) lstChat->addItem(lines[i]);
     if (QListWidgetItem* top = lstChat->item(m_form.lstChat.topIndex()))

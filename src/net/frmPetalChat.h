@@ -37,6 +37,7 @@ private:
     void syncEntry();
 
     ChatForm m_form;
+    int m_dropped = 0;   // the list's oldest lines already taken off the widget
 };
 
 }  // namespace pw

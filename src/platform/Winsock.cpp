@@ -288,6 +288,7 @@ void Winsock::resetStream()
     m_inBuffer.clear();
     m_discarding = false;
     m_messages.clear();
+    m_queuedBytes = 0;
     m_current.clear();
     m_deliveryQueued = false;
     m_unacknowledged = 0;
@@ -367,7 +368,7 @@ void Winsock::pullInput()
     char chunk[4096];
     // Reading pauses while enough messages wait; the socket's own buffer is bounded, so a peer
     // that floods us is held back by the connection itself.
-    while (m_messages.size() < kMaxQueued) {
+    while (m_messages.size() < kMaxQueued && m_queuedBytes < kMaxQueuedBytes) {
         const qint64 n = m_socket->read(chunk, sizeof chunk);
         if (n <= 0)
             break;
@@ -395,8 +396,10 @@ void Winsock::takeBytes(const char* data, qint64 n)
         }
         if (!nl)
             break;
-        if (!m_discarding && !m_inBuffer.isEmpty())
-            m_messages.push_back(QString::fromUtf8(m_inBuffer));
+        if (!m_discarding && !m_inBuffer.isEmpty()) {
+            m_queuedBytes += m_inBuffer.size();
+            m_messages.push_back(std::exchange(m_inBuffer, QByteArray()));
+        }
         m_inBuffer.clear();
         m_discarding = false;
         p = nl + 1;
@@ -424,7 +427,8 @@ void Winsock::deliverNext()
             return;
         }
     }
-    QString message = std::move(m_messages.front());
+    QString message = QString::fromUtf8(m_messages.front());
+    m_queuedBytes -= m_messages.front().size();
     m_messages.pop_front();
     pullInput();
     // The next event is queued before this one is handled, so a handler that pumps the event

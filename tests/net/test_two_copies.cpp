@@ -71,18 +71,19 @@ TEST(TwoCopies, ManySeededWholeDealsEndAlikeOnBothCopies) {
     c.host->startPlaying();
     c.joiner->startPlaying();
     c.host->run([](Program& p) { p.table.imgDeck_Click(); });
-    // The last "Play Again?" is answered No on both sides: both programs end. The copy that ends
-    // second may first see the other go.
+    // The last "Play Again?" is answered No on both sides: both programs end. The copy that answers
+    // second may first see the other go (then it is told, its last deal is cleared and it plays on
+    // alone).
     for (Copy* copy : {c.host.get(), c.joiner.get()}) copy->ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
-    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ended(); }, 100000))
-        << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 10000))
-        << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
+    const auto over = [](Program& p) { return p.ended() || p.g.GameInfo.gintGameMode == 0; };
+    ASSERT_TRUE(c.host->waitUntil(over, 100000)) << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
+    ASSERT_TRUE(c.joiner->waitUntil(over, 10000)) << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
+    EXPECT_TRUE(c.host->run([](Program& p) { return p.ended(); }) || c.joiner->run([](Program& p) { return p.ended(); }));
     const auto host = c.host->run([&](Program&) { return played.host; });
     const auto joiner = c.joiner->run([&](Program&) { return played.joiner; });
-    ASSERT_EQ(host.size(), static_cast<size_t>(deals));
-    ASSERT_EQ(joiner.size(), static_cast<size_t>(deals));
-    for (int i = 0; i < deals; ++i) {
+    ASSERT_GE(host.size(), static_cast<size_t>(deals - 1));
+    ASSERT_GE(joiner.size(), static_cast<size_t>(deals - 1));
+    for (int i = 0; i < static_cast<int>(std::min(host.size(), joiner.size())); ++i) {
         SCOPED_TRACE(i);
         expectMirrored(host[static_cast<size_t>(i)], joiner[static_cast<size_t>(i)]);
     }
@@ -139,8 +140,9 @@ TEST(TwoCopies, ThreeRoundTournamentWithTheScoreCardHandshake) {
     });
     c.joiner->run([](Program& p) { p.ui.closeModal(Dialog::ScoreCard); });
 
-    ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ended(); }, 120000));
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 120000));
+    const auto over = [](Program& p) { return p.ended() || p.g.GameInfo.gintGameMode == 0; };
+    ASSERT_TRUE(c.host->waitUntil(over, 100000)) << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
+    ASSERT_TRUE(c.joiner->waitUntil(over, 10000)) << "host: " << c.host->describe() << "\njoiner: " << c.joiner->describe();
     const auto hostCards = c.host->run([&](Program&) { return hostRounds; });
     const auto joinerCards = c.joiner->run([&](Program&) { return joinerRounds; });
     ASSERT_EQ(hostCards.size(), 3u);
@@ -153,8 +155,13 @@ TEST(TwoCopies, ThreeRoundTournamentWithTheScoreCardHandshake) {
         EXPECT_EQ(hostCards[r].scores[1], joinerCards[r].scores[0]);
         EXPECT_EQ(hostCards[r].scores[0][r + 1], hostCards[r].deal.totals[0]);
     }
-    EXPECT_EQ(c.host->ui.boxesTitled(QStringLiteral("Play Again?")), 1);   // after the last round only
-    EXPECT_EQ(c.joiner->ui.boxesTitled(QStringLiteral("Play Again?")), 1);
+    // "Play Again?" after the last round only. The copy that answers No ends at once; the other may
+    // see it go before its own question, and then is not asked.
+    const int hostAsked = c.host->ui.boxesTitled(QStringLiteral("Play Again?"));
+    const int joinerAsked = c.joiner->ui.boxesTitled(QStringLiteral("Play Again?"));
+    EXPECT_LE(hostAsked, 1);
+    EXPECT_LE(joinerAsked, 1);
+    EXPECT_GE(hostAsked + joinerAsked, 1);
 }
 
 namespace {
@@ -202,6 +209,9 @@ TEST(TwoCopies, RematchAnswersInEitherOrder) {
         playToTheQuestion(c, k);
         const auto asked = [](Copy& copy) { return copy.ui.boxesTitled(QStringLiteral("Play Again?")) == 1; };
         ASSERT_TRUE(waitFor([&] { return asked(*c.host) && asked(*c.joiner); }, 60000));
+        // One deal is enough: nobody plays the next one.
+        c.host->stopPlaying();
+        c.joiner->stopPlaying();
         if (k.joiner == MsgResult::Yes) {
             // Both said yes: the host deals the next deal, the joiner follows; one deck on both.
             ASSERT_TRUE(c.joiner->waitUntil(

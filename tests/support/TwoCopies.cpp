@@ -96,9 +96,14 @@ void Copy::chooseMode(int mode, const Setup& s) {
 void Copy::startPlaying() {
     run([](Program& p) {
         auto* player = new QTimer(&p);
+        player->setObjectName(QStringLiteral("scriptedPlayer"));
         QObject::connect(player, &QTimer::timeout, &p, [&p] { playerStep(p); });
         player->start(1);
     });
+}
+
+void Copy::stopPlaying() {
+    run([](Program& p) { delete p.findChild<QTimer*>(QStringLiteral("scriptedPlayer")); });
 }
 
 void Copy::seedDeals(int base) {

@@ -70,8 +70,9 @@ public:
     void chooseMode(int mode, const Setup& s);
     void chooseMode(int mode) { chooseMode(mode, Setup{}); }
 
-    // The scripted player clicks whenever it may (a 1 ms timer on the copy's thread).
+    // The scripted player clicks whenever it may (a 1 ms timer on the copy's thread), until stopped.
     void startPlaying();
+    void stopPlaying();
 
     // Where the copy stands (for a test's failure message).
     std::string describe();
