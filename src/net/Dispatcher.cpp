@@ -24,7 +24,6 @@ void Dispatcher::clearCards() { m_cards.clear(); }
 void Dispatcher::forgetDeal() {
     m_cards.clear();
     m_earlyRematchYes = false;
-    m_declineShown = false;
 }
 
 void Dispatcher::tcpMultiPlayer_DataArrival(long) {
@@ -110,18 +109,18 @@ void Dispatcher::newGame(bool playAgain) {
     if (gi.gblnRematchReplyPending) {
         // The local question is still open: a yes lets the local yes go on without waiting.
         if (playAgain) gi.gblnRematchReplyPending = false;
-    } else if (playAgain && !p.rounds.rematchOfferOpen()) {
-        // Before the local question was asked: kept for it.
-        m_earlyRematchYes = true;
-    } else {
-        // The local player said yes and waits for this answer (or is still sending the offer).
+    } else if (p.rounds.rematchOfferWaiting()) {
+        // The local player said yes and waits for this answer (or is still sending the offer). The
+        // first answer ends the wait; any more of them are no answer to anything.
         p.rounds.rematchAnswered();
         if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
-        if (!playAgain && !m_declineShown) {
-            m_declineShown = true;
+        if (!playAgain)
             p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
                         QStringLiteral("Rematch Declined"));
-        }
+    } else if (playAgain && !p.rounds.rematchOfferOpen()) {
+        // Before the local question was asked: kept for it. (A refusal then needs no word: the
+        // peer's program ends, and the lost connection is reported.)
+        m_earlyRematchYes = true;
     }
     if (p.ended()) return;
     buffer().clear();

@@ -51,8 +51,6 @@ private:
     MainWindow& w;
     std::deque<QString> m_cards;
     bool m_earlyRematchYes = false;
-    // The peer's refusal of another game is shown once a deal, however often it is sent.
-    bool m_declineShown = false;
     // The host's options are taken once a connection (the host sends them as it connects).
     quint64 m_setupConnection = 0;
 };

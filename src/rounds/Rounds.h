@@ -25,6 +25,7 @@ public:
 
     // The local offer of another game is being sent or waits for the peer's answer; the answer came.
     bool rematchOfferOpen() const { return m_offerOpen; }
+    bool rematchOfferWaiting() const { return m_offerOpen && !m_offerAnswered; }
     void rematchAnswered() { m_offerAnswered = true; }
 
     // A side's total of the deal, read from its total label (empty counts as 0).
