@@ -20,7 +20,7 @@ bool Sender::CompleteSend(std::uint64_t serial) {
     // Each turn lets a millisecond pass, so the limit gives a slow peer about half a minute
     // however fast the machine is.
     const WaitResult r =
-        p.waitUntil([&] { return sock.isSendComplete(serial) || gone(); }, WaitBound{0, kTurnLimit, 0, 1});
+        p.waitUntil([&] { return sock.isSendComplete(serial) || gone(); }, WaitBound{0, p.opts.sendTurnLimit, 0, 1});
     if (r.end == WaitEnd::Bound) {
         p.ui.msgBox(QStringLiteral("The connected computer took too long to respond."), MsgButtons::Ok,
                     MsgIcon::Exclamation, QStringLiteral("Time Out"));

@@ -23,8 +23,6 @@ public:
     // ends; a connection that ends meanwhile ends the wait (the watcher reports the lost link).
     bool CompleteSend(std::uint64_t serial);
 
-    static constexpr int kTurnLimit = 30000;
-
 private:
     Program& p;
 };

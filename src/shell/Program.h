@@ -41,6 +41,8 @@ public:
         double tickScale = 1.0;
         // The network port (4800; tests take a free one).
         int port = 4800;
+        // Turns of the event loop a send waits for its completion before "Time Out" (tests wait less).
+        int sendTurnLimit = 30000;
     };
 
     explicit Program(Ui& ui, Options opts);

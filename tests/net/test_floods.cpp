@@ -1,7 +1,9 @@
 // A peer that floods the host: huge lines, a million tiny ones, random bytes, every command over and
 // over, connections opened and dropped in a loop. The host's memory stays within a few MB of its
 // resting figure, its event loop keeps running, and nothing shows a box per message.
+#include "net/Messages.h"
 #include "net/NetCopy.h"
+#include "shell/SetupForm.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -165,4 +167,66 @@ TEST(Floods, ConnectionsOpenedAndDroppedInALoop) {
     EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Connection Successful")), 200);
     EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Remote Connection Closed")), 200);
     EXPECT_FALSE(t.ui.ended);
+}
+
+// A peer that stops reading: once its window and ours are full, the next send cannot complete and
+// the sender ends in "Time Out" within its bound (here 300 turns instead of 30000).
+TEST(StalledPeer, ASendThatCannotGoOutEndsInTimeOut) {
+    TestProgram t(1000.0);
+    Program::Options o = t.p().opts;
+    t.program.reset();
+    o.sendTurnLimit = 300;
+    t.program = std::make_unique<Program>(t.ui, o);
+    t.start();
+    t.info().gintGameMode = 1;
+    t.p().tcpMultiPlayer.setLocalPort(freePort());
+    ASSERT_FALSE(t.p().watcher.InitMultiPlayer());
+    QTcpSocket peer;
+    peer.setReadBufferSize(1);   // the peer takes (almost) nothing
+    peer.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(t.p().tcpMultiPlayer.LocalPort()));
+    ASSERT_TRUE(waitFor([&] { return t.p().tcpMultiPlayer.State() == Winsock::sckConnected; }));
+    const QString line(60000, QLatin1Char('x'));
+    int sent = 0;
+    while (sent < 2000 && t.p().sender.SendMessage(msg::chat(line))) ++sent;
+    std::printf("[ stalled ] %d lines of 60000 characters went out before the peer's window was full\n", sent);
+    EXPECT_LT(sent, 2000);
+    ASSERT_EQ(t.ui.boxesTitled(QStringLiteral("Time Out")), 1);
+    EXPECT_EQ(t.ui.boxesSeen().back().text, QStringLiteral("The connected computer took too long to respond."));
+    EXPECT_TRUE(t.ui.ended);
+}
+
+// A peer that stops answering in the middle of a deal: the copy waits for its move, and the player
+// can always leave that wait, through Setup (back to single player) or through Exit.
+TEST(StalledPeer, APlayerWaitingForAMoveCanAlwaysLeave) {
+    for (bool viaSetup : {true, false}) {
+        SCOPED_TRACE(viaSetup ? "Setup" : "Exit");
+        NetCopy c(2);
+        c.countArrivals();
+        c.opponentMoves(Layout{{36, 37, 38, 39, 40, 41, 42, 44}, {0, 4, 8, 12, 16, 20, 24, 28}, {32, 34, 45, 46}, {47, 33}});
+        for (int i = 0; i < 5; ++i) c.tick();   // no move comes
+        ASSERT_EQ(c.w().mintCompStep, 0);
+        if (viaSetup) {
+            c.t.ui.standing[QStringLiteral("Reset Game")] = MsgResult::Yes;
+            c.t.ui.onShow[Dialog::Setup] = [&] {
+                SetupForm f(c.p());
+                f.Form_Load();
+                f.optGame_Click(0);
+                f.cmdOK_Click();
+            };
+            c.p().mnuSetup_Click();
+            EXPECT_EQ(c.t.info().gintGameMode, 0);
+            EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+            EXPECT_FALSE(c.w().tmrComputer.enabled());
+            EXPECT_EQ(c.p().tcpMultiPlayer.State(), Winsock::sckClosed);
+            EXPECT_EQ(c.w().form.mousePointer(), 0);
+            // A new deal against the computer plays.
+            c.p().table.imgDeck_Click();
+            EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+        } else {
+            c.t.ui.standing[QStringLiteral("Quit Petalwick")] = MsgResult::Yes;
+            c.p().mnuExit_Click();
+            EXPECT_TRUE(c.t.ui.ended);
+        }
+    }
 }
