@@ -41,7 +41,7 @@ void Rounds::settlingWait() {
     // Let a message that is being handled finish before the answer is acted on. A handler that
     // cannot finish before this wait does (this end of the deal runs inside it) is not waited for
     // past the bound.
-    const WaitResult r = p.waitUntil([this] { return !w.mblnDataArrivalBusy; }, WaitBound{kSettleTurns, 0, 30000, 1});
+    const WaitResult r = p.waitUntil([this] { return !w.mblnDataArrivalBusy; }, WaitBound{p.opts.settleTurns, 0, 30000, 1});
     m_lastSettleTurns = r.turns;
 }
 
@@ -151,7 +151,7 @@ void Rounds::tournamentRound(int deal) {
             [this] {
                 return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0;
             },
-            WaitBound{0, 0, kPeerScoreCardMs, 5});
+            WaitBound{0, 0, p.opts.peerScoreCardMs, 5});
         if (p.ended()) return;
         if (w.mblnShowScoreCard || (w.mintRoundNo <= g.GameInfo.gintRounds && g.GameInfo.gintGameMode != 0)) {
             p.ui.showModal(Dialog::ScoreCard);

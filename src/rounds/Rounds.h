@@ -33,11 +33,6 @@ public:
     // The cue name for a round result (player's and opponent's round scores).
     static QString endCommentCue(int P, int C);
 
-    // The settling wait after "Play Again?" pumps the event loop at least this many times.
-    static constexpr int kSettleTurns = 10000;
-    // How long a round's score card waits for the peer's to open first.
-    static constexpr int kPeerScoreCardMs = 60000;
-
     // How many times the settling wait pumped the event loop last time (for tests).
     int lastSettleTurns() const { return m_lastSettleTurns; }
 

@@ -43,6 +43,10 @@ public:
         int port = 4800;
         // Turns of the event loop a send waits for its completion before "Time Out" (tests wait less).
         int sendTurnLimit = 30000;
+        // Turns of the event loop the end of a deal lets pass after "Play Again?" (tests may pass fewer).
+        int settleTurns = 10000;
+        // How long a round's score card waits for the peer's to open first, in milliseconds.
+        int peerScoreCardMs = 60000;
     };
 
     explicit Program(Ui& ui, Options opts);
