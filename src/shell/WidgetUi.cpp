@@ -21,7 +21,8 @@ WidgetUi::WidgetUi() = default;
 WidgetUi::~WidgetUi() { delete m_main; }
 
 MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    QMessageBox box(m_main);
+    // Over the main window once it is on screen; a box before it (the records' at start-up) stands alone.
+    QMessageBox box(m_main && m_main->isVisible() ? m_main : nullptr);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -96,7 +97,7 @@ bool WidgetUi::isShown(Dialog d) const {
     return it != m_open.end() && it->second && it->second->isVisible();
 }
 
-void WidgetUi::showMainWindow() {
+frmMain* WidgetUi::mainWindowMade() {
     if (!m_main) {
         installHelpKey(qApp, [this] {
             if (m_p && !m_p->ended()) m_p->mnuHHelp_Click();
@@ -106,8 +107,15 @@ void WidgetUi::showMainWindow() {
         if (QScreen* s = QGuiApplication::primaryScreen())
             m_main->move(s->availableGeometry().center() - m_main->rect().center());
     }
-    m_main->show();
+    return m_main;
 }
+
+void WidgetUi::prepareWindows() {
+    // The main window and the pictures of its first paint, ready before anything shows.
+    mainWindowMade()->view()->preparePictures();
+}
+
+void WidgetUi::showMainWindow() { mainWindowMade()->show(); }
 
 void WidgetUi::endProgram() {
     for (auto& [d, dlg] : m_open)

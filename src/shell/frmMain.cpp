@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
 
 namespace pw {
 
@@ -113,6 +114,20 @@ void FormView::paintEvent(QPaintEvent*) {
     paintControls(p, m_form.topLevel(), dpr);
 }
 
+void FormView::preparePictures() {
+    PictureStore& store = PictureStore::instance();
+    const qreal dpr = devicePixelRatioF();
+    if (!m_form.picture().isEmpty()) store.pixmap(m_form.picture(), dpr);
+    std::function<void(const std::vector<Control*>&)> walk = [&](const std::vector<Control*>& list) {
+        for (const Control* c : list) {
+            if (!c->visible()) continue;
+            if (c->hasPicture()) store.pixmap(c->picture(), dpr);
+            walk(c->children());
+        }
+    };
+    walk(m_form.topLevel());
+}
+
 Control* FormView::controlAt(QPoint pos) const {
     return m_form.hitTest(pos.x() * double(kTwipsPerPixel), pos.y() * double(kTwipsPerPixel));
 }
@@ -188,6 +203,12 @@ void frmMain::syncFromModel() {
     setWindowTitle(m_p.w.form.caption());
     // Entries that are switched off show greyed.
     for (auto& [item, action] : m_actions) action->setEnabled(item->enabled());
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    // The window may have been made before the model's last change reached it.
+    syncFromModel();
+    QMainWindow::showEvent(e);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -24,6 +24,8 @@ public:
 
     // The control under a point of the widget, or null over the bare window.
     Control* controlAt(QPoint pos) const;
+    // Makes the pictures that the next paint shows, so that it only has to copy them.
+    void preparePictures();
 
 signals:
     void controlClicked(pw::Control* c);
@@ -49,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void buildMenus();
