@@ -9,6 +9,7 @@
 #include "platform/art/WindowArt.h"
 
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 #include <functional>
@@ -114,6 +115,15 @@ QSize PictureStore::size(const QString& id) const {
 }
 
 QImage PictureStore::image(const QString& id, qreal dpr) const {
+    for (int ratio : kBakedRatios)
+        if (dpr == ratio) {
+            QImage img = baked(id, ratio);
+            if (!img.isNull()) return img;
+        }
+    return drawn(id, dpr);
+}
+
+QImage PictureStore::drawn(const QString& id, qreal dpr) const {
     const auto r = recipe(id);
     if (!r || dpr <= 0) return {};
     const QSize px(int(std::ceil(r->size.width() * dpr - 1e-6)), int(std::ceil(r->size.height() * dpr - 1e-6)));
@@ -140,6 +150,36 @@ QPixmap PictureStore::pixmap(const QString& id, qreal dpr) {
     if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
     m_cache.emplace(key, pm);
     return pm;
+}
+
+QStringList PictureStore::bakedIds() {
+    return {pic::background(), pic::tableMat(), pic::capturePanel(), pic::cardBack(), pic::windowIcon(),
+            pic::splashArt(), pic::titleLogo()};
+}
+
+QString PictureStore::bakedPath(const QString& id, int ratio) {
+    QString name = id;
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return QStringLiteral(":/pictures/%1@%2x").arg(name).arg(ratio);
+}
+
+QImage PictureStore::baked(const QString& id, int ratio) {
+    const auto r = recipe(id);
+    if (!r || ratio <= 0) return {};
+    QResource res(bakedPath(id, ratio));
+    if (!res.isValid()) return {};
+    // Raw premultiplied ARGB pixels, row after row, at the picture's size times the ratio.
+    const QSize px = r->size * ratio;
+    auto* pixels = new QByteArray(res.uncompressedData());
+    if (pixels->size() != qsizetype(px.width()) * px.height() * 4) {
+        delete pixels;
+        return {};
+    }
+    QImage img(
+        reinterpret_cast<uchar*>(pixels->data()), px.width(), px.height(), px.width() * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void* p) { delete static_cast<QByteArray*>(p); }, pixels);
+    img.setDevicePixelRatio(ratio);
+    return img;
 }
 
 QStringList PictureStore::ids() {
