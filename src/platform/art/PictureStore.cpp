@@ -142,13 +142,17 @@ QImage PictureStore::drawn(const QString& id, qreal dpr) const {
     return img;
 }
 
+std::pair<QString, int> PictureStore::key(const QString& id, qreal dpr) {
+    return std::make_pair(id, static_cast<int>(std::lround(dpr * 100)));
+}
+
 QPixmap PictureStore::pixmap(const QString& id, qreal dpr) {
-    const auto key = std::make_pair(id, static_cast<int>(std::lround(dpr * 100)));
-    auto it = m_cache.find(key);
+    const auto k = key(id, dpr);
+    auto it = m_cache.find(k);
     if (it != m_cache.end()) return it->second;
     QPixmap pm = QPixmap::fromImage(image(id, dpr));
     if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
-    m_cache.emplace(key, pm);
+    m_cache.emplace(k, pm);
     return pm;
 }
 

@@ -21,6 +21,8 @@ public:
     bool contains(const QString& id) const { return size(id).isValid(); }
     // The picture at its natural size, drawn for the given device pixel ratio (cached per id and ratio).
     QPixmap pixmap(const QString& id, qreal dpr = 1.0);
+    // Whether the store keeps this picture at this ratio (made by pixmap()).
+    bool holds(const QString& id, qreal dpr) const { return m_cache.count(key(id, dpr)) > 0; }
     // The same picture as an image (size x dpr pixels, its device pixel ratio set); null for an unknown id.
     // Not cached: for pictures that one window shows once.
     QImage image(const QString& id, qreal dpr = 1.0) const;
@@ -40,6 +42,7 @@ public:
     static QImage baked(const QString& id, int ratio);
 
 private:
+    static std::pair<QString, int> key(const QString& id, qreal dpr);
     std::map<std::pair<QString, int>, QPixmap> m_cache;
 };
 

@@ -1,0 +1,145 @@
+#include "platform/CipherKey.h"
+
+// The bare SHA-1 block function is what makes the rounds fast; OpenSSL 3 still has it, marked old.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace pw {
+
+namespace {
+
+constexpr int kRounds = 64000;   // SQLCipher 3's rounds
+constexpr int kKeyBytes = 32;    // AES-256
+constexpr int kSaltBytes = 16;
+constexpr int kBlock = 64;       // SHA-1 block
+constexpr int kDigest = 20;
+
+// The five state words of SHA-1, written big-endian into out.
+void putState(const SHA_CTX& c, unsigned char* out) {
+    const SHA_LONG h[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
+    for (int i = 0; i < 5; ++i) {
+        out[4 * i] = static_cast<unsigned char>(h[i] >> 24);
+        out[4 * i + 1] = static_cast<unsigned char>(h[i] >> 16);
+        out[4 * i + 2] = static_cast<unsigned char>(h[i] >> 8);
+        out[4 * i + 3] = static_cast<unsigned char>(h[i]);
+    }
+}
+
+// One text answer of a statement on a scratch connection, or empty.
+QByteArray pragmaText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    QByteArray out;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        out = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+}  // namespace
+
+QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+    if (rounds < 1 || length < 1) return {};
+    // The HMAC key block: the password (hashed when longer than a block), padded with zeros.
+    unsigned char key[kBlock] = {};
+    if (password.size() > kBlock)
+        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), key);
+    else
+        std::memcpy(key, password.constData(), size_t(password.size()));
+    unsigned char ipad[kBlock], opad[kBlock];
+    for (int i = 0; i < kBlock; ++i) {
+        ipad[i] = key[i] ^ 0x36;
+        opad[i] = key[i] ^ 0x5c;
+    }
+    SHA_CTX inner0, outer0;
+    SHA1_Init(&inner0);
+    SHA1_Update(&inner0, ipad, kBlock);
+    SHA1_Init(&outer0);
+    SHA1_Update(&outer0, opad, kBlock);
+
+    // A 20-byte message after the key block, padded as SHA-1 pads it: the one block of every round
+    // after the first, inner and outer alike.
+    unsigned char in[kBlock] = {}, out[kBlock] = {};
+    for (unsigned char* b : {in, out}) {
+        b[kDigest] = 0x80;
+        const unsigned bits = (kBlock + kDigest) * 8;
+        b[kBlock - 2] = static_cast<unsigned char>(bits >> 8);
+        b[kBlock - 1] = static_cast<unsigned char>(bits);
+    }
+
+    QByteArray result;
+    for (quint32 block = 1; result.size() < length; ++block) {
+        // U1 = HMAC(password, salt || block number).
+        unsigned char number[4];
+        for (int i = 0; i < 4; ++i) number[i] = static_cast<unsigned char>(block >> (24 - 8 * i));
+        SHA_CTX c = inner0;
+        SHA1_Update(&c, salt.constData(), size_t(salt.size()));
+        SHA1_Update(&c, number, sizeof number);
+        SHA1_Final(out, &c);
+        c = outer0;
+        SHA1_Update(&c, out, kDigest);
+        SHA1_Final(in, &c);
+        unsigned char t[kDigest];
+        std::memcpy(t, in, kDigest);
+        // U2 .. Un, each one block in and one block out, summed into T.
+        for (int r = 1; r < rounds; ++r) {
+            c = inner0;
+            SHA1_Transform(&c, in);
+            putState(c, out);
+            c = outer0;
+            SHA1_Transform(&c, out);
+            putState(c, in);
+            for (int i = 0; i < kDigest; ++i) t[i] ^= in[i];
+        }
+        result.append(reinterpret_cast<const char*>(t), std::min<qsizetype>(kDigest, length - result.size()));
+    }
+    return result;
+}
+
+bool keyDerivedHere() {
+    static const bool here = [] {
+        sqlite3* db = nullptr;
+        bool ok = false;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            ok = pragmaText(db, "PRAGMA cipher_version").startsWith("3.") &&
+                 pragmaText(db, "PRAGMA cipher_default_kdf_iter") == QByteArray::number(kRounds);
+        }
+        sqlite3_close(db);
+        return ok;
+    }();
+    return here;
+}
+
+int keyDatabase(sqlite3* db, const QByteArray& nativePath, const QByteArray& password) {
+    auto byPassword = [&] { return sqlite3_key(db, password.constData(), static_cast<int>(password.size())); };
+    if (!keyDerivedHere()) return byPassword();
+    // The salt: the head of the file, or a fresh one for a file that has nothing yet.
+    QByteArray salt;
+    const QString path = QFile::decodeName(nativePath);
+    QFile f(path);
+    if (f.exists()) {
+        // Only a regular file is read here (a FIFO could block); the engine tells what is wrong with others.
+        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return byPassword();
+        salt = f.read(kSaltBytes);
+        if (!salt.isEmpty() && salt.size() < kSaltBytes) return byPassword();
+    }
+    if (salt.isEmpty()) {
+        salt.resize(kSaltBytes);
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return byPassword();
+    }
+    const QByteArray key = pbkdf2HmacSha1(password, salt, kRounds, kKeyBytes);
+    // A raw key with its salt: x'<key><salt>' in hexadecimal.
+    QByteArray raw = "x'" + key.toHex() + salt.toHex() + "'";
+    const int rc = sqlite3_key(db, raw.constData(), static_cast<int>(raw.size()));
+    raw.fill('\0');
+    return rc;
+}
+
+}  // namespace pw

@@ -1,0 +1,63 @@
+// The windows start-up shows: made while the records open, shown only after, and the splash's
+// one-off pictures gone with it.
+#include "platform/PictureIds.h"
+#include "platform/art/PictureStore.h"
+#include "shell/WidgetUi.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "support/WidgetProgram.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pw;
+using namespace pw::test;
+
+TEST(StartUpWindows, TheMainWindowAndItsFirstPicturesAreMadeBeforeItShows) {
+    QTemporaryDir dir;
+    WidgetUi ui;
+    Program::Options o;
+    o.dataFolder = dir.path();
+    Program p(ui, o);
+    ui.setProgram(&p);
+    ui.prepareWindows();
+    frmMain* main = ui.mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->isVisible());
+    PictureStore& store = PictureStore::instance();
+    const qreal dpr = main->view()->devicePixelRatioF();
+    for (const QString& id : {pic::background(), pic::tableMat(), pic::capturePanel(), pic::cardBack()})
+        EXPECT_TRUE(store.holds(id, dpr)) << id.toStdString();
+
+    // Its load then runs before it shows, and the window shows what the load set.
+    p.showMainWindow();
+    EXPECT_EQ(ui.mainWindow(), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Petalwick"));
+    p.End();
+}
+
+TEST(StartUpWindows, TheSplashMakesItsPicturesWhenShownAndDropsThemWhenItCloses) {
+    WidgetProgram wp;
+    PictureStore& store = PictureStore::instance();
+    QPointer<frmSplash> d = new frmSplash(*wp.program, wp.ui.mainWindow());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    EXPECT_TRUE(d->Image1->pixmap().isNull());   // nothing drawn for a window not yet shown
+    d->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d->Image1->pixmap().isNull());
+    EXPECT_FALSE(d->Image2->pixmap().isNull());
+    const qreal dpr = d->devicePixelRatioF();
+    const auto argb = QImage::Format_ARGB32_Premultiplied;
+    EXPECT_EQ(d->Image1->pixmap().toImage().convertToFormat(argb),
+              store.image(pic::splashArt(), dpr).convertToFormat(argb));
+    // Held by the window alone.
+    EXPECT_FALSE(store.holds(pic::splashArt(), dpr));
+    EXPECT_FALSE(store.holds(pic::titleLogo(), dpr));
+    QTest::keyClick(d, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
