@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 
 namespace pw {
 
@@ -121,7 +122,9 @@ void WidgetUi::endProgram() {
     for (auto& [d, dlg] : m_open)
         if (dlg) dlg->hide();
     if (m_main) m_main->hide();
-    QCoreApplication::exit(0);
+    // Quits the event loops that run. With none running there is nothing to quit: an exit asked for
+    // then would end the next loop at once (start-up returns to main, which sees the program ended).
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace pw

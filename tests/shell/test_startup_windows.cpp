@@ -9,7 +9,10 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +63,18 @@ TEST(StartUpWindows, TheSplashMakesItsPicturesWhenShownAndDropsThemWhenItCloses)
     QTest::keyClick(d, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
+}
+
+TEST(StartUpWindows, EndingBeforeAnyEventLoopRunsLeavesLaterLoopsWaiting) {
+    // As start-up ends the program when the records may not be read: main then returns at once.
+    {
+        WidgetProgram wp;
+        wp.p().End();
+    }
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    loop.exec();
+    EXPECT_GE(t.elapsed(), 25);
 }
