@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace pw {
 
@@ -45,8 +48,14 @@ QByteArray pragmaText(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
-    if (rounds < 1 || length < 1) return {};
+namespace {
+
+// The key and message blocks shared by every output block of one derivation.
+struct Hmac {
+    SHA_CTX inner0, outer0;   // the states after the key block XOR ipad and XOR opad
+};
+
+Hmac hmacFor(const QByteArray& password) {
     // The HMAC key block: the password (hashed when longer than a block), padded with zeros.
     unsigned char key[kBlock] = {};
     if (password.size() > kBlock)
@@ -58,12 +67,16 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
         ipad[i] = key[i] ^ 0x36;
         opad[i] = key[i] ^ 0x5c;
     }
-    SHA_CTX inner0, outer0;
-    SHA1_Init(&inner0);
-    SHA1_Update(&inner0, ipad, kBlock);
-    SHA1_Init(&outer0);
-    SHA1_Update(&outer0, opad, kBlock);
+    Hmac h;
+    SHA1_Init(&h.inner0);
+    SHA1_Update(&h.inner0, ipad, kBlock);
+    SHA1_Init(&h.outer0);
+    SHA1_Update(&h.outer0, opad, kBlock);
+    return h;
+}
 
+// Output block number `block` (from 1): T = U1 ^ U2 ^ ... ^ Un.
+void deriveBlock(const Hmac& h, const QByteArray& salt, int rounds, quint32 block, unsigned char t[kDigest]) {
     // A 20-byte message after the key block, padded as SHA-1 pads it: the one block of every round
     // after the first, inner and outer alike.
     unsigned char in[kBlock] = {}, out[kBlock] = {};
@@ -73,33 +86,45 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
         b[kBlock - 2] = static_cast<unsigned char>(bits >> 8);
         b[kBlock - 1] = static_cast<unsigned char>(bits);
     }
-
-    QByteArray result;
-    for (quint32 block = 1; result.size() < length; ++block) {
-        // U1 = HMAC(password, salt || block number).
-        unsigned char number[4];
-        for (int i = 0; i < 4; ++i) number[i] = static_cast<unsigned char>(block >> (24 - 8 * i));
-        SHA_CTX c = inner0;
-        SHA1_Update(&c, salt.constData(), size_t(salt.size()));
-        SHA1_Update(&c, number, sizeof number);
-        SHA1_Final(out, &c);
-        c = outer0;
-        SHA1_Update(&c, out, kDigest);
-        SHA1_Final(in, &c);
-        unsigned char t[kDigest];
-        std::memcpy(t, in, kDigest);
-        // U2 .. Un, each one block in and one block out, summed into T.
-        for (int r = 1; r < rounds; ++r) {
-            c = inner0;
-            SHA1_Transform(&c, in);
-            putState(c, out);
-            c = outer0;
-            SHA1_Transform(&c, out);
-            putState(c, in);
-            for (int i = 0; i < kDigest; ++i) t[i] ^= in[i];
-        }
-        result.append(reinterpret_cast<const char*>(t), std::min<qsizetype>(kDigest, length - result.size()));
+    // U1 = HMAC(password, salt || block number).
+    unsigned char number[4];
+    for (int i = 0; i < 4; ++i) number[i] = static_cast<unsigned char>(block >> (24 - 8 * i));
+    SHA_CTX c = h.inner0;
+    SHA1_Update(&c, salt.constData(), size_t(salt.size()));
+    SHA1_Update(&c, number, sizeof number);
+    SHA1_Final(out, &c);
+    c = h.outer0;
+    SHA1_Update(&c, out, kDigest);
+    SHA1_Final(in, &c);
+    std::memcpy(t, in, kDigest);
+    // U2 .. Un, each one block in and one block out, summed into T.
+    for (int r = 1; r < rounds; ++r) {
+        c = h.inner0;
+        SHA1_Transform(&c, in);
+        putState(c, out);
+        c = h.outer0;
+        SHA1_Transform(&c, out);
+        putState(c, in);
+        for (int i = 0; i < kDigest; ++i) t[i] ^= in[i];
     }
+}
+
+}  // namespace
+
+QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+    if (rounds < 1 || length < 1) return {};
+    const Hmac h = hmacFor(password);
+    // The output blocks do not depend on each other: all but the first run on threads of their own.
+    const int blocks = (length + kDigest - 1) / kDigest;
+    std::vector<std::array<unsigned char, kDigest>> t(static_cast<size_t>(blocks));
+    std::vector<std::thread> others;
+    for (int b = 1; b < blocks; ++b)
+        others.emplace_back([&, b] { deriveBlock(h, salt, rounds, quint32(b + 1), t[size_t(b)].data()); });
+    deriveBlock(h, salt, rounds, 1, t[0].data());
+    for (std::thread& th : others) th.join();
+    QByteArray result;
+    for (const auto& block : t) result.append(reinterpret_cast<const char*>(block.data()), kDigest);
+    result.truncate(length);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/WidgetUi.h"
 
+#include "platform/art/PictureStore.h"
 #include "records/frmHOF.h"
 #include "records/frmHOFWinner.h"
 #include "rounds/frmScoreCard.h"
@@ -112,8 +113,13 @@ frmMain* WidgetUi::mainWindowMade() {
 }
 
 void WidgetUi::prepareWindows() {
-    // The main window and the pictures of its first paint, ready before anything shows.
-    mainWindowMade()->view()->preparePictures();
+    // The main window and the pictures of its first paint, ready before anything shows; the pictures
+    // are made on a worker thread while the window is built.
+    PictureStore& store = PictureStore::instance();
+    PictureStore::Ahead pictures(store, FormView::picturesShown(m_p->w.form, frmMain::background()),
+                                 qApp->devicePixelRatio());
+    mainWindowMade();
+    pictures.keep();
 }
 
 void WidgetUi::showMainWindow() { mainWindowMade()->show(); }

@@ -114,18 +114,19 @@ void FormView::paintEvent(QPaintEvent*) {
     paintControls(p, m_form.topLevel(), dpr);
 }
 
-void FormView::preparePictures() {
-    PictureStore& store = PictureStore::instance();
-    const qreal dpr = devicePixelRatioF();
-    if (!m_form.picture().isEmpty()) store.pixmap(m_form.picture(), dpr);
+QStringList FormView::picturesShown(const FormModel& form, const QString& background) {
+    QStringList ids{form.picture().isEmpty() ? background : form.picture()};
     std::function<void(const std::vector<Control*>&)> walk = [&](const std::vector<Control*>& list) {
         for (const Control* c : list) {
             if (!c->visible()) continue;
-            if (c->hasPicture()) store.pixmap(c->picture(), dpr);
+            if (c->hasPicture()) ids << c->picture();
             walk(c->children());
         }
     };
-    walk(m_form.topLevel());
+    walk(form.topLevel());
+    ids.removeAll(QString());
+    ids.removeDuplicates();
+    return ids;
 }
 
 Control* FormView::controlAt(QPoint pos) const {
@@ -156,7 +157,7 @@ frmMain::frmMain(Program& p, QWidget* parent) : QMainWindow(parent), m_p(p) {
     setObjectName(QStringLiteral("frmMain"));
     m_view = new FormView(p.w.form, this);
     setCentralWidget(m_view);
-    p.w.form.setPicture(pic::background());
+    p.w.form.setPicture(background());
     buildMenus();
     connect(m_view, &FormView::controlClicked, this, [this](Control* c) { m_p.w.click(c); });
     connect(m_view, &FormView::mouseMovedOver, this, [this](Control* c) { m_p.w.mouseMove(c); });
@@ -169,6 +170,8 @@ frmMain::frmMain(Program& p, QWidget* parent) : QMainWindow(parent), m_p(p) {
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+QString frmMain::background() { return pic::background(); }
 
 void frmMain::buildMenus() {
     MainMenu& m = m_p.w.menu;

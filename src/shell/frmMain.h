@@ -24,8 +24,9 @@ public:
 
     // The control under a point of the widget, or null over the bare window.
     Control* controlAt(QPoint pos) const;
-    // Makes the pictures that the next paint shows, so that it only has to copy them.
-    void preparePictures();
+    // The pictures a form shows now: its own (or `background` when it has none yet) and those of
+    // its visible controls.
+    static QStringList picturesShown(const FormModel& form, const QString& background = {});
 
 signals:
     void controlClicked(pw::Control* c);
@@ -48,6 +49,8 @@ public:
     explicit frmMain(Program& p, QWidget* parent = nullptr);
 
     FormView* view() const { return m_view; }
+    // The table's background picture.
+    static QString background();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

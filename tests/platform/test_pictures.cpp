@@ -141,6 +141,29 @@ TEST(Pictures, BakedPicturesAreExactlyTheDrawnOnes) {
     EXPECT_EQ(store.image(pic::background(), 1.5).size(), QSize(1200, 900));
 }
 
+TEST(Pictures, PicturesMadeAheadAreKeptAsTheStoreMakesThem) {
+    PictureStore& store = PictureStore::instance();
+    const qreal dpr = 1.25;   // a ratio no other test keeps pictures at
+    const QStringList ids{pic::card(5), pic::cardBack(), pic::card(5), QStringLiteral("no such picture")};
+    {
+        PictureStore::Ahead ahead(store, ids, dpr);
+        EXPECT_FALSE(store.holds(pic::card(5), dpr));   // not before keep()
+        ahead.keep();
+    }
+    for (const QString& id : {pic::card(5), pic::cardBack()}) {
+        ASSERT_TRUE(store.holds(id, dpr)) << id.toStdString();
+        const QPixmap kept = store.pixmap(id, dpr);
+        EXPECT_EQ(kept.devicePixelRatio(), dpr);
+        EXPECT_EQ(kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  store.drawn(id, dpr).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    EXPECT_FALSE(store.holds(QStringLiteral("no such picture"), dpr));
+    // A picture already kept stays the one kept.
+    const qint64 before = store.pixmap(pic::card(5), dpr).cacheKey();
+    PictureStore::Ahead(store, {pic::card(5)}, dpr).keep();
+    EXPECT_EQ(store.pixmap(pic::card(5), dpr).cacheKey(), before);
+}
+
 TEST(Pictures, UnknownIdsHaveNoPicture) {
     PictureStore& store = PictureStore::instance();
     for (const QString& id :

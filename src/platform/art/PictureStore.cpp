@@ -156,6 +156,32 @@ QPixmap PictureStore::pixmap(const QString& id, qreal dpr) {
     return pm;
 }
 
+PictureStore::Ahead::Ahead(PictureStore& store, QStringList ids, qreal dpr) : m_store(store), m_dpr(dpr) {
+    for (const QString& id : ids)
+        if (!m_ids.contains(id) && !store.holds(id, dpr)) m_ids << id;
+    m_images.resize(size_t(m_ids.size()));
+    // Only images are made there: the pixmaps and the store's list stay on the caller's thread.
+    m_worker = std::thread([this] {
+        for (size_t i = 0; i < m_images.size(); ++i) m_images[i] = m_store.image(m_ids[qsizetype(i)], m_dpr);
+    });
+}
+
+PictureStore::Ahead::~Ahead() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void PictureStore::Ahead::keep() {
+    if (!m_worker.joinable()) return;
+    m_worker.join();
+    for (size_t i = 0; i < m_images.size(); ++i) {
+        if (m_images[i].isNull() || m_store.holds(m_ids[qsizetype(i)], m_dpr)) continue;
+        QPixmap pm = QPixmap::fromImage(std::move(m_images[i]));
+        pm.setDevicePixelRatio(m_dpr);
+        m_store.m_cache.emplace(key(m_ids[qsizetype(i)], m_dpr), pm);
+    }
+    m_images.clear();
+}
+
 QStringList PictureStore::bakedIds() {
     return {pic::background(), pic::tableMat(), pic::capturePanel(), pic::cardBack(), pic::windowIcon(),
             pic::splashArt(), pic::titleLogo()};

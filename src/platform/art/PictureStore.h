@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <map>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace pw {
 
@@ -29,6 +31,24 @@ public:
 
     // Every picture the store draws, in a stable order.
     static QStringList ids();
+
+    // Makes pictures on a worker thread while the caller goes on; keep() waits for them and keeps
+    // them in the store, as pixmap() would have.
+    class Ahead {
+    public:
+        Ahead(PictureStore& store, QStringList ids, qreal dpr);
+        ~Ahead();
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+        void keep();
+
+    private:
+        PictureStore& m_store;
+        QStringList m_ids;
+        qreal m_dpr;
+        std::vector<QImage> m_images;
+        std::thread m_worker;
+    };
 
     // The picture drawn in code now, never taken from the program's resources.
     QImage drawn(const QString& id, qreal dpr = 1.0) const;
