@@ -118,8 +118,10 @@ void WidgetUi::prepareWindows() {
     PictureStore& store = PictureStore::instance();
     PictureStore::Ahead pictures(store, FormView::picturesShown(m_p->w.form, frmMain::background()),
                                  qApp->devicePixelRatio());
-    mainWindowMade();
+    mainWindowMade()->winId();   // its window on the screen made too, not yet shown
     pictures.keep();
+    // The splash shows next: its fonts load now, while the records may still be opening.
+    frmSplash::prepareFonts();
 }
 
 void WidgetUi::showMainWindow() { mainWindowMade()->show(); }

@@ -5,6 +5,7 @@
 #include "platform/art/PictureStore.h"
 #include "shell/Program.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,11 @@ QPixmap titleLogo(qreal dpr) {
     p.setPen(QColor(0x9b, 0x1b, 0x30));
     p.drawText(QRect(0, 0, 300, 60), Qt::AlignCenter, QStringLiteral("Petalwick"));
     return pm;
+}
+
+void frmSplash::prepareFonts() {
+    for (const QFont& f : {arial(14.25, true), arial(8.25, false), arial(8.25, true, true)})
+        QFontMetrics(f).horizontalAdvance(QStringLiteral("Petalwick 1.1.20"));
 }
 
 frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
