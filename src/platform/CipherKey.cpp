@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -142,28 +143,102 @@ bool keyDerivedHere() {
     return here;
 }
 
+namespace {
+
+// The head of a file: its salt, nothing yet (a missing or empty file, which gets a fresh salt), or
+// something the engine must judge itself (not a regular file, unreadable, shorter than a salt).
+enum class Head { Salt, Fresh, Unusable };
+
+Head readHead(const QByteArray& nativePath, QByteArray* salt) {
+    const QString path = QFile::decodeName(nativePath);
+    QFile f(path);
+    if (!f.exists()) return Head::Fresh;
+    // Only a regular file is read here (a FIFO could block).
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return Head::Unusable;
+    *salt = f.read(kSaltBytes);
+    if (salt->isEmpty()) return Head::Fresh;
+    return salt->size() == kSaltBytes ? Head::Salt : Head::Unusable;
+}
+
+QByteArray freshSalt() {
+    QByteArray salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return {};
+    return salt;
+}
+
+// The one derivation started ahead of its use.
+struct Ahead {
+    std::mutex lock;
+    std::thread worker;
+    QByteArray path, password, salt, key;
+    bool fresh = false;
+
+    ~Ahead() {
+        if (worker.joinable()) worker.join();
+        key.fill('\0');
+    }
+    // The key derived ahead for this file, password and salt (salt empty: a fresh file, which takes
+    // the salt chosen ahead); empty when there is none. It is handed out once.
+    QByteArray take(const QByteArray& forPath, const QByteArray& forPassword, QByteArray* forSalt) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (worker.joinable()) worker.join();
+        QByteArray out;
+        if (!key.isEmpty() && forPath == path && forPassword == password &&
+            (forSalt->isEmpty() ? fresh : *forSalt == salt)) {
+            *forSalt = salt;
+            out = key;
+        }
+        key.fill('\0');
+        key.clear();
+        password.clear();
+        return out;
+    }
+};
+
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+}  // namespace
+
+void deriveKeyAhead(const QByteArray& nativePath, const QByteArray& password) {
+    Ahead& a = ahead();
+    std::lock_guard<std::mutex> hold(a.lock);
+    if (a.worker.joinable()) return;   // one at a time
+    a.path = nativePath;
+    a.password = password;
+    a.worker = std::thread([&a] {
+        // Alone with the fields until take() joins it.
+        if (!keyDerivedHere()) return;
+        QByteArray salt;
+        const Head head = readHead(a.path, &salt);
+        if (head == Head::Unusable) return;
+        a.fresh = head == Head::Fresh;
+        if (a.fresh) salt = freshSalt();
+        if (salt.isEmpty()) return;
+        a.salt = salt;
+        a.key = pbkdf2HmacSha1(a.password, salt, kRounds, kKeyBytes);
+    });
+}
+
 int keyDatabase(sqlite3* db, const QByteArray& nativePath, const QByteArray& password) {
     auto byPassword = [&] { return sqlite3_key(db, password.constData(), static_cast<int>(password.size())); };
     if (!keyDerivedHere()) return byPassword();
     // The salt: the head of the file, or a fresh one for a file that has nothing yet.
     QByteArray salt;
-    const QString path = QFile::decodeName(nativePath);
-    QFile f(path);
-    if (f.exists()) {
-        // Only a regular file is read here (a FIFO could block); the engine tells what is wrong with others.
-        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return byPassword();
-        salt = f.read(kSaltBytes);
-        if (!salt.isEmpty() && salt.size() < kSaltBytes) return byPassword();
+    if (readHead(nativePath, &salt) == Head::Unusable) return byPassword();   // the engine tells what is wrong
+    QByteArray key = ahead().take(nativePath, password, &salt);
+    if (key.isEmpty()) {
+        if (salt.isEmpty()) salt = freshSalt();
+        if (salt.isEmpty()) return byPassword();
+        key = pbkdf2HmacSha1(password, salt, kRounds, kKeyBytes);
     }
-    if (salt.isEmpty()) {
-        salt.resize(kSaltBytes);
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return byPassword();
-    }
-    const QByteArray key = pbkdf2HmacSha1(password, salt, kRounds, kKeyBytes);
     // A raw key with its salt: x'<key><salt>' in hexadecimal.
     QByteArray raw = "x'" + key.toHex() + salt.toHex() + "'";
     const int rc = sqlite3_key(db, raw.constData(), static_cast<int>(raw.size()));
     raw.fill('\0');
+    key.fill('\0');
     return rc;
 }
 

@@ -22,6 +22,11 @@ QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, in
 // file's head cannot be read, the password itself is given. Returns the engine's result code.
 int keyDatabase(sqlite3* db, const QByteArray& nativePath, const QByteArray& password);
 
+// Starts deriving the key of the file at nativePath on a worker thread, so that a later keyDatabase
+// for the same file, password and salt finds it ready (a missing or empty file: its fresh salt is
+// chosen now). Start-up calls it before anything else; the key is handed out once.
+void deriveKeyAhead(const QByteArray& nativePath, const QByteArray& password);
+
 // True when this SQLCipher derives keys as described above, so that keyDatabase derives them here.
 bool keyDerivedHere();
 

@@ -1,5 +1,6 @@
 #include "records/HallofFame.h"
 
+#include "platform/CipherKey.h"
 #include "platform/Ui.h"
 
 #include <QDir>
@@ -125,6 +126,11 @@ QString HallofFame::filePath() const {
 }
 
 DbError HallofFame::openFile(Database::Mode mode) { return gdbHOF.open(filePath(), recordsKey(), mode); }
+
+void HallofFame::deriveKeyAhead(const QString& folder) {
+    if (folder.isEmpty()) return;
+    pw::deriveKeyAhead(QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(kFileName))), recordsKey());
+}
 
 void HallofFame::InitHallOfFame() {
     gdbHOF.close();

@@ -128,3 +128,38 @@ TEST(CipherKey, FilesKeyedEitherWayOpenTheOtherWay) {
         sqlite3_close(other);
     }
 }
+
+TEST(CipherKey, AKeyDerivedAheadOpensTheFileItWasDerivedFor) {
+    QTemporaryDir dir;
+    const QString fresh = QDir(dir.path()).filePath(QStringLiteral("fresh.db"));
+    const QString other = QDir(dir.path()).filePath(QStringLiteral("other.db"));
+    // Ahead for a file that does not exist yet: the new file takes the salt chosen ahead.
+    deriveKeyAhead(QFile::encodeName(fresh), kPassword);
+    {
+        Database db;
+        ASSERT_FALSE(db.open(fresh, kPassword, Database::Mode::Create));
+        ASSERT_FALSE(db.exec(QStringLiteral("CREATE TABLE t (x)")));
+    }
+    // Ahead for the existing file: its own salt.
+    deriveKeyAhead(QFile::encodeName(fresh), kPassword);
+    {
+        Database db;
+        ASSERT_FALSE(db.open(fresh, kPassword, Database::Mode::OpenExisting));
+        EXPECT_TRUE(db.hasTable(QStringLiteral("t")));
+    }
+    // Ahead for another file, or with another password: not taken for this one.
+    for (const auto& [path, password] : {std::pair{other, kPassword}, std::pair{fresh, QByteArray("wrong")}}) {
+        deriveKeyAhead(QFile::encodeName(path), password);
+        Database db;
+        ASSERT_FALSE(db.open(fresh, kPassword, Database::Mode::OpenExisting)) << path.toStdString();
+        EXPECT_TRUE(db.hasTable(QStringLiteral("t")));
+    }
+    // A wrong password opened after a right one derived ahead still fails.
+    deriveKeyAhead(QFile::encodeName(fresh), kPassword);
+    Database db;
+    EXPECT_EQ(db.open(fresh, QByteArrayLiteral("wrong"), Database::Mode::OpenExisting).code, SQLITE_NOTADB);
+    // Every file is still the engine's own: it opens with the password.
+    sqlite3* e = openKeyedByEngine(fresh, kPassword);
+    EXPECT_EQ(sqlite3_exec(e, "SELECT count(*) FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(e);
+}
