@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 namespace pw {
 
@@ -49,8 +51,9 @@ QDialog* WidgetUi::create(Dialog d) {
     case Dialog::Setup:
         return new frmSetup(*m_p, m_main);
     case Dialog::Splash:
-        // At start-up its load shows the main window; the About box sits over the main window.
-        return new frmSplash(*m_p, m_main);
+        // At start-up its load shows the main window (made already, not yet shown): it stands alone,
+        // centred on the screen. The About box sits over the main window.
+        return new frmSplash(*m_p, m_main && m_main->isVisible() ? m_main : nullptr);
     case Dialog::Help: {
         // Over a modal window the viewer belongs to it, so that it can be used while that is open.
         QWidget* owner = QApplication::activeModalWidget();
@@ -86,6 +89,7 @@ void WidgetUi::showModal(Dialog d) {
         dlg->show();
         return;
     }
+    if (d == Dialog::Splash) firstPaintOfMainWindow();
     dlg->exec();
 }
 
@@ -122,6 +126,17 @@ void WidgetUi::prepareWindows() {
     pictures.keep();
     // The splash shows next: its fonts load now, while the records may still be opening.
     frmSplash::prepareFonts();
+}
+
+void WidgetUi::firstPaintOfMainWindow() {
+    // At start-up the splash's load has just shown the main window: it is painted before the splash
+    // stands over it, so that the whole table is on the screen at once. Nothing but painting runs
+    // meanwhile (no input), for a tenth of a second at most.
+    if (!m_main || !m_main->isVisible() || m_main->view()->hasPainted()) return;
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    QObject::connect(m_main->view(), &FormView::firstPainted, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void WidgetUi::showMainWindow() { mainWindowMade()->show(); }

@@ -35,6 +35,8 @@ private:
     QDialog* create(Dialog d);
     // The main window, made (not shown) on first use.
     frmMain* mainWindowMade();
+    // Waits (briefly) for the first paint of the main window that was just shown.
+    void firstPaintOfMainWindow();
 
     Program* m_p = nullptr;
     frmMain* m_main = nullptr;

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace pw {
 
@@ -112,6 +113,7 @@ void FormView::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), palette().window());
     paintControls(p, m_form.topLevel(), dpr);
+    if (!std::exchange(m_painted, true)) emit firstPainted();
 }
 
 QStringList FormView::picturesShown(const FormModel& form, const QString& background) {

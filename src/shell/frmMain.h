@@ -28,8 +28,12 @@ public:
     // its visible controls.
     static QStringList picturesShown(const FormModel& form, const QString& background = {});
 
+    // Whether the view has been painted on the screen yet.
+    bool hasPainted() const { return m_painted; }
+
 signals:
     void controlClicked(pw::Control* c);
+    void firstPainted();
     void mouseMovedOver(pw::Control* c);
 
 protected:
@@ -41,6 +45,7 @@ protected:
 private:
     void sync();
     FormModel& m_form;
+    bool m_painted = false;
 };
 
 class frmMain : public QMainWindow {

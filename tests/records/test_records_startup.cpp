@@ -4,6 +4,7 @@
 #include "shell/WidgetUi.h"
 #include "shell/frmMain.h"
 #include "support/TestProgram.h"
+#include "support/WidgetProgram.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -85,14 +86,10 @@ TEST(RecordsStartUp, OutsideStartUpTheRecordsBoxesShowAtOnce) {
 }
 
 TEST(RecordsStartUpWindows, TheWrongPasswordBoxIsUpBeforeTheMainWindowIsOnScreen) {
-    QTemporaryDir dir;
-    writeForeignFile(recordsFile(dir));
-    WidgetUi ui;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;   // the splash closes itself at once
-    Program p(ui, o);
-    ui.setProgram(&p);
+    WidgetProgram wp(WidgetProgram::Start::Later);
+    writeForeignFile(recordsFile(wp.dir));
+    WidgetUi& ui = wp.ui;
+    Program& p = wp.p();
     QString title;
     bool mainOnScreen = true;
     bool standsAlone = false;
@@ -114,5 +111,4 @@ TEST(RecordsStartUpWindows, TheWrongPasswordBoxIsUpBeforeTheMainWindowIsOnScreen
     EXPECT_TRUE(standsAlone);
     ASSERT_NE(ui.mainWindow(), nullptr);
     EXPECT_TRUE(ui.mainWindow()->isVisible());   // the game goes on without records
-    p.End();
 }

@@ -7,6 +7,7 @@
 #include "shell/frmSplash.h"
 #include "support/WidgetProgram.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QElapsedTimer>
@@ -20,12 +21,9 @@ using namespace pw;
 using namespace pw::test;
 
 TEST(StartUpWindows, TheMainWindowAndItsFirstPicturesAreMadeBeforeItShows) {
-    QTemporaryDir dir;
-    WidgetUi ui;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    Program p(ui, o);
-    ui.setProgram(&p);
+    WidgetProgram wp(WidgetProgram::Start::Later);
+    WidgetUi& ui = wp.ui;
+    Program& p = wp.p();
     ui.prepareWindows();
     frmMain* main = ui.mainWindow();
     ASSERT_NE(main, nullptr);
@@ -40,7 +38,6 @@ TEST(StartUpWindows, TheMainWindowAndItsFirstPicturesAreMadeBeforeItShows) {
     EXPECT_EQ(ui.mainWindow(), main);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Petalwick"));
-    p.End();
 }
 
 TEST(StartUpWindows, TheSplashMakesItsPicturesWhenShownAndDropsThemWhenItCloses) {
@@ -77,4 +74,47 @@ TEST(StartUpWindows, EndingBeforeAnyEventLoopRunsLeavesLaterLoopsWaiting) {
     t.start();
     loop.exec();
     EXPECT_GE(t.elapsed(), 25);
+}
+
+namespace {
+// Notes, when the splash window shows, whether the main window has been painted and who owns the splash.
+struct SplashWatch : QObject {
+    WidgetUi* ui = nullptr;
+    int shown = 0;
+    bool mainPainted = false;
+    QWidget* owner = reinterpret_cast<QWidget*>(1);
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<frmSplash*>(o)) {
+            ++shown;
+            mainPainted = ui->mainWindow() && ui->mainWindow()->view()->hasPainted();
+            owner = static_cast<QWidget*>(o)->parentWidget();
+        }
+        return false;
+    }
+};
+}  // namespace
+
+TEST(StartUpWindows, TheTableIsPaintedBeforeTheSplashStandsOverIt) {
+    WidgetProgram wp(WidgetProgram::Start::Later);
+    WidgetUi& ui = wp.ui;
+    Program& p = wp.p();
+    SplashWatch watch;
+    watch.ui = &ui;
+    qApp->installEventFilter(&watch);
+    p.Main();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_TRUE(watch.mainPainted);
+    EXPECT_EQ(watch.owner, nullptr);   // at start-up the splash stands alone, centred on the screen
+
+    // The About box sits over the main window.
+    watch.shown = 0;
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(0, [] {
+        if (QWidget* about = QApplication::activeModalWidget()) about->close();
+    });
+    p.mnuHAbout_Click();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(watch.owner, ui.mainWindow());
 }
