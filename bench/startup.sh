@@ -2,6 +2,8 @@
 # Start-up of the game against a bare Qt 6 window, then the whole-deal benchmark.
 #
 #   bash bench/startup.sh [RUNS]        (RUNS per kind of start, 7 by default)
+#   GAME=/elsewhere/petalwick bash bench/startup.sh    (another build of the game, say an older one,
+#                                                       with its help file beside it)
 #
 # On one fresh virtual X display (Xvfb), the game and the bare window (bench/startup/bare_window.cpp)
 # start in turn, RUNS times each; bench/startup/paint_probe.cpp times each start: when the window is
@@ -40,10 +42,11 @@ export DISPLAY=:$(head -n1 "$work/display")
 unset QT_QPA_PLATFORM
 
 # A copy of the game as a player has it: the program and its help file in a folder of their own.
+game=$(realpath "${GAME:-build/petalwick}")
 install_game() {
   mkdir -p "$1"
-  cp build/petalwick "$1/"
-  cp build/PetalwickHelp.chm "$1/" 2>/dev/null || true
+  cp "$game" "$1/petalwick"
+  cp "$(dirname "$game")/PetalwickHelp.chm" "$1/" 2>/dev/null || true
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -67,7 +70,7 @@ ratio() {
   awk -v name="$1" -v gp="$(column "$2" 2)" -v bp="$(column "$work/bare" 2)" -v gm="$(column "$2" 3)" \
     -v bm="$(column "$work/bare" 3)" 'BEGIN {printf "%-22s painted %.2fx, memory %.2fx the bare window\n", name, gp / bp, gm / bm}'
 }
-echo "Start-up, median of $runs (display $DISPLAY)"
+echo "Start-up of $game, median of $runs (display $DISPLAY)"
 report "bare Qt window" "$work/bare"
 report "game, first start" "$work/first"
 report "game, later start" "$work/later"
