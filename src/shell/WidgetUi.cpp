@@ -89,7 +89,6 @@ void WidgetUi::showModal(Dialog d) {
         dlg->show();
         return;
     }
-    if (d == Dialog::Splash) firstPaintOfMainWindow();
     dlg->exec();
 }
 
@@ -124,14 +123,12 @@ void WidgetUi::prepareWindows() {
                                  qApp->devicePixelRatio());
     mainWindowMade()->winId();   // its window on the screen made too, not yet shown
     pictures.keep();
-    // The splash shows next: its fonts load now, while the records may still be opening.
-    frmSplash::prepareFonts();
 }
 
 void WidgetUi::firstPaintOfMainWindow() {
-    // At start-up the splash's load has just shown the main window: it is painted before the splash
-    // stands over it, so that the whole table is on the screen at once. Nothing but painting runs
-    // meanwhile (no input), for a tenth of a second at most.
+    // At start-up the splash's load shows the main window: it is painted before the rest of the
+    // splash is made and stands over it, so that the whole table is on the screen at once. Nothing
+    // but painting runs meanwhile (no input, no timer is on yet), for a tenth of a second at most.
     if (!m_main || !m_main->isVisible() || m_main->view()->hasPainted()) return;
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
@@ -139,7 +136,10 @@ void WidgetUi::firstPaintOfMainWindow() {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void WidgetUi::showMainWindow() { mainWindowMade()->show(); }
+void WidgetUi::showMainWindow() {
+    mainWindowMade()->show();
+    firstPaintOfMainWindow();
+}
 
 void WidgetUi::endProgram() {
     for (auto& [d, dlg] : m_open)

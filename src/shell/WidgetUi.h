@@ -35,7 +35,7 @@ private:
     QDialog* create(Dialog d);
     // The main window, made (not shown) on first use.
     frmMain* mainWindowMade();
-    // Waits (briefly) for the first paint of the main window that was just shown.
+    // Waits (briefly) for the first paint of the main window that was just shown for the first time.
     void firstPaintOfMainWindow();
 
     Program* m_p = nullptr;

@@ -5,7 +5,6 @@
 #include "platform/art/PictureStore.h"
 #include "shell/Program.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,11 +72,6 @@ QPixmap titleLogo(qreal dpr) {
     return pm;
 }
 
-void frmSplash::prepareFonts() {
-    for (const QFont& f : {arial(14.25, true), arial(8.25, false), arial(8.25, true, true)})
-        QFontMetrics(f).horizontalAdvance(QStringLiteral("Petalwick 1.1.20"));
-}
-
 frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setObjectName(QStringLiteral("frmSplash"));
     // No caption, no control box, fixed border.
@@ -85,6 +79,11 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setFixedSize(px(7245), px(3945));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+
+    // The load first: at start-up it shows the main window, which then gets on the screen while the
+    // rest of this window is made.
+    m_form.onUnload = [this] { QDialog::done(Accepted); };
+    m_form.Form_Load();
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -135,8 +134,6 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
         w->installEventFilter(this);
     }
 
-    m_form.onUnload = [this] { QDialog::done(Accepted); };
-    m_form.Form_Load();
     sync();
 }
 

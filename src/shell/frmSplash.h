@@ -18,8 +18,6 @@ public:
     explicit frmSplash(Program& p, QWidget* parent = nullptr);
 
     SplashForm& form() { return m_form; }
-    // Loads the fonts of the window's labels, so that making the window later does not wait for them.
-    static void prepareFonts();
 
     QFrame* Frame1;
     QLabel* Image1;
