@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of the game against a bare Qt 6 window, then the whole-deal benchmark.
+# Start-up of the game against a bare Qt 6 window, then the Google benchmarks (build/bench/petalwick_bench:
+# shuffle and deal, a whole deal, the records key, the table background).
 #
 #   bash bench/startup.sh [RUNS]        (RUNS per kind of start, 7 by default)
 #   GAME=/elsewhere/petalwick bash bench/startup.sh    (another build of the game, say an older one,
@@ -78,5 +79,5 @@ ratio "game, first start" "$work/first"
 ratio "game, later start" "$work/later"
 
 echo
-echo "Shuffle and deal, and a whole deal played headless (Google Benchmark):"
+echo "Shuffle and deal, a whole deal played headless, and the start-up's pieces (Google Benchmark):"
 QT_QPA_PLATFORM=offscreen build/bench/petalwick_bench
