@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Petalwick needs to build, test and run, when any is missing.
 set -euo pipefail
-PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev libchm-dev fp-utils
+PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev libssl-dev libchm-dev fp-utils libx11-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

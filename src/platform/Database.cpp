@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/CipherKey.h"
+
 #include <sqlite3.h>
 
 #include <QFile>
@@ -107,7 +109,7 @@ DbError Database::open(const QString& path, const QByteArray& key, Mode mode) {
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 0);
         // No key: a plain, unencrypted file.
-        if (!key.isEmpty()) rc = sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+        if (!key.isEmpty()) rc = keyDatabase(db, native, key);
     }
     if (rc == SQLITE_OK) {
         // The key is only tried by the first read of the file.

@@ -37,6 +37,9 @@ public:
     virtual void closeModal(Dialog d) = 0;
     virtual bool isShown(Dialog d) const = 0;
 
+    // Builds the windows that start-up shows first, without showing them (start-up does it while
+    // the records open). Nothing to do where windows cost nothing to make.
+    virtual void prepareWindows() {}
     // The main window appears (its contents come from the program's control model).
     virtual void showMainWindow() = 0;
     // The program ends now; nothing after this is shown.

@@ -1,5 +1,6 @@
 #include "records/HallofFame.h"
 
+#include "platform/CipherKey.h"
 #include "platform/Ui.h"
 
 #include <QCollator>
@@ -140,6 +141,11 @@ DbError HallofFame::openFile(Database::Mode mode) {
     DbError e = gdbHOF.open(filePath(), recordsKey(), mode);
     if (!e && (e = gdbHOF.addCollation(kNameOrder, nameOrder))) gdbHOF.close();
     return e;
+}
+
+void HallofFame::deriveKeyAhead(const QString& folder) {
+    if (folder.isEmpty()) return;
+    pw::deriveKeyAhead(QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(kFileName))), recordsKey());
 }
 
 void HallofFame::InitHallOfFame() {

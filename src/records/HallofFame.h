@@ -44,6 +44,9 @@ public:
     // Today's date for DateWon (tests fix it).
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
+    // Starts deriving the key of the records file in this folder on a worker thread, so that opening
+    // it later finds the key ready (start-up calls it first thing).
+    static void deriveKeyAhead(const QString& folder);
     // Start-up: creates the file when it is missing, else opens it; then makes sure both tables exist.
     void InitHallOfFame();
     void OpenHallOfFameDatabase();

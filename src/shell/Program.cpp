@@ -35,9 +35,16 @@ QString Program::programFolder() const {
 }
 
 void Program::Main() {
-    records.folder =
-        recordsFolder(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    records.InitHallOfFame();
+    // The records open on a worker thread while the windows are built; whatever they have to say
+    // is shown before any window appears.
+    const QString folder = programFolder();
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    recordsOpening.start([this, folder, userFolder] {
+        records.folder = recordsFolder(folder, userFolder);
+        records.InitHallOfFame();
+    });
+    ui.prepareWindows();
+    recordsOpening.finish();
     if (m_ended) return;   // the records file may not be read
     // The splash window's load shows the main window behind it; the splash closes itself.
     splash.mblnFromAbout = false;

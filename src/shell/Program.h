@@ -22,6 +22,7 @@
 #include "records/HofWinner.h"
 #include "shell/MainWindow.h"
 #include "shell/Settings.h"
+#include "shell/StartupRecords.h"
 
 #include <QObject>
 #include <QString>
@@ -72,8 +73,9 @@ public:
     Replay replay;
     // The chat window's conversation (it lives while the window is open).
     ChatList chat;
-    // The hall-of-fame records (HOF.mdb).
-    HallofFame records{ui, [this] { End(); }};
+    // The hall-of-fame records (HOF.mdb), opened on a worker thread at start-up.
+    StartupRecords recordsOpening{ui, [this] { End(); }};
+    HallofFame records{recordsOpening, [this] { recordsOpening.requestEnd(); }};
     Settings settings{*this};
 
     // The time of day, for the shuffle's seed (tests may fix it).

@@ -26,12 +26,17 @@ public:
     void showModal(Dialog d) override;
     void closeModal(Dialog d) override;
     bool isShown(Dialog d) const override;
+    void prepareWindows() override;
     void showMainWindow() override;
     void endProgram() override;
 
 private:
     // Creates the window for a dialog; null when this build has none for it.
     QDialog* create(Dialog d);
+    // The main window, made (not shown) on first use.
+    frmMain* mainWindowMade();
+    // Waits (briefly) for the first paint of the main window that was just shown for the first time.
+    void firstPaintOfMainWindow();
 
     Program* m_p = nullptr;
     frmMain* m_main = nullptr;

@@ -14,6 +14,8 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace pw {
 
@@ -111,6 +113,22 @@ void FormView::paintEvent(QPaintEvent*) {
     else
         p.fillRect(rect(), palette().window());
     paintControls(p, m_form.topLevel(), dpr);
+    if (!std::exchange(m_painted, true)) emit firstPainted();
+}
+
+QStringList FormView::picturesShown(const FormModel& form, const QString& background) {
+    QStringList ids{form.picture().isEmpty() ? background : form.picture()};
+    std::function<void(const std::vector<Control*>&)> walk = [&](const std::vector<Control*>& list) {
+        for (const Control* c : list) {
+            if (!c->visible()) continue;
+            if (c->hasPicture()) ids << c->picture();
+            walk(c->children());
+        }
+    };
+    walk(form.topLevel());
+    ids.removeAll(QString());
+    ids.removeDuplicates();
+    return ids;
 }
 
 Control* FormView::controlAt(QPoint pos) const {
@@ -156,7 +174,7 @@ frmMain::frmMain(Program& p, QWidget* parent) : QMainWindow(parent), m_p(p) {
     setObjectName(QStringLiteral("frmMain"));
     m_view = new FormView(p.w.form, this);
     setCentralWidget(m_view);
-    p.w.form.setPicture(pic::background());
+    p.w.form.setPicture(background());
     buildMenus();
     connect(m_view, &FormView::controlClicked, this, [this](Control* c) { m_p.w.click(c); });
     connect(m_view, &FormView::mouseMovedOver, this, [this](Control* c) { m_p.w.mouseMove(c); });
@@ -169,6 +187,8 @@ frmMain::frmMain(Program& p, QWidget* parent) : QMainWindow(parent), m_p(p) {
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+QString frmMain::background() { return pic::background(); }
 
 void frmMain::buildMenus() {
     MainMenu& m = m_p.w.menu;
@@ -203,6 +223,12 @@ void frmMain::syncFromModel() {
     setWindowTitle(m_p.w.form.caption());
     // Entries that are switched off show greyed.
     for (auto& [item, action] : m_actions) action->setEnabled(item->enabled());
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    // The window may have been made before the model's last change reached it.
+    syncFromModel();
+    QMainWindow::showEvent(e);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -26,9 +26,16 @@ public:
 
     // The control under a point of the widget, or null over the bare window.
     Control* controlAt(QPoint pos) const;
+    // The pictures a form shows now: its own (or `background` when it has none yet) and those of
+    // its visible controls.
+    static QStringList picturesShown(const FormModel& form, const QString& background = {});
+
+    // Whether the view has been painted on the screen yet.
+    bool hasPainted() const { return m_painted; }
 
 signals:
     void controlClicked(pw::Control* c);
+    void firstPainted();
     void mouseMovedOver(pw::Control* c);
 
 protected:
@@ -45,6 +52,7 @@ private:
     // The control the left button went down on (null over the bare window), while it is held.
     bool m_pressed = false;
     Control* m_pressedOn = nullptr;
+    bool m_painted = false;
 };
 
 class frmMain : public QMainWindow {
@@ -53,9 +61,12 @@ public:
     explicit frmMain(Program& p, QWidget* parent = nullptr);
 
     FormView* view() const { return m_view; }
+    // The table's background picture.
+    static QString background();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void buildMenus();

@@ -36,7 +36,8 @@ QPixmap canvas(QSize size, qreal dpr) {
 
 QPixmap splashArtwork(qreal dpr) {
     PictureStore& store = PictureStore::instance();
-    if (store.contains(pic::splashArt())) return store.pixmap(pic::splashArt(), dpr);
+    // Not kept in the store: the window shows it once and drops it when it closes.
+    if (store.contains(pic::splashArt())) return QPixmap::fromImage(store.image(pic::splashArt(), dpr));
     // Four bright cards fanned out.
     QPixmap pm = canvas({220, 220}, dpr);
     QPainter p(&pm);
@@ -57,7 +58,7 @@ QPixmap splashArtwork(qreal dpr) {
 
 QPixmap titleLogo(qreal dpr) {
     PictureStore& store = PictureStore::instance();
-    if (store.contains(pic::titleLogo())) return store.pixmap(pic::titleLogo(), dpr);
+    if (store.contains(pic::titleLogo())) return QPixmap::fromImage(store.image(pic::titleLogo(), dpr));
     QPixmap pm = canvas({300, 60}, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,20 +80,23 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
+    // The load first: at start-up it shows the main window, which then gets on the screen while the
+    // rest of this window is made.
+    m_form.onUnload = [this] { QDialog::done(Accepted); };
+    m_form.Form_Load();
+
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(px(90), px(30), px(7080), px(3810));
 
-    const qreal dpr = devicePixelRatioF();
+    // The two pictures are made when the window is first shown (see showEvent).
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(px(120), px(240), px(3300), px(3300));
-    Image1->setPixmap(splashArtwork(dpr));
     Image2 = new QLabel(Frame1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(px(2520), px(120), px(4500), px(900));
-    Image2->setPixmap(titleLogo(dpr));
 
     lblPlatform = new QLabel(Frame1);
     lblPlatform->setObjectName(QStringLiteral("lblPlatform"));
@@ -130,8 +134,6 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
         w->installEventFilter(this);
     }
 
-    m_form.onUnload = [this] { QDialog::done(Accepted); };
-    m_form.Form_Load();
     sync();
 }
 
@@ -150,6 +152,15 @@ void frmSplash::sync() {
     QPalette pal = lblCloseSplash->palette();
     pal.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     lblCloseSplash->setPalette(pal);
+}
+
+void frmSplash::showEvent(QShowEvent* e) {
+    if (Image1->pixmap().isNull()) {
+        const qreal dpr = devicePixelRatioF();
+        Image1->setPixmap(splashArtwork(dpr));
+        Image2->setPixmap(titleLogo(dpr));
+    }
+    QDialog::showEvent(e);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {

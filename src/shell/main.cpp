@@ -3,8 +3,12 @@
 #include "shell/WidgetUi.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
+    // The records file's key takes a while to derive from its password: that starts before anything
+    // else, on a worker thread, for the file in the program's folder.
+    pw::HallofFame::deriveKeyAhead(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Petalwick"));
     QApplication::setOrganizationName(QStringLiteral("Petalwick"));

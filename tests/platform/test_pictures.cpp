@@ -114,6 +114,56 @@ TEST(Pictures, DrawnForTheDevicePixelRatio) {
     EXPECT_NE(store.pixmap(pic::background(), 2.0).cacheKey(), store.pixmap(pic::background(), 1.0).cacheKey());
 }
 
+TEST(Pictures, BakedPicturesAreExactlyTheDrawnOnes) {
+    PictureStore& store = PictureStore::instance();
+    const QStringList baked = PictureStore::bakedIds();
+    // The start-up's pictures are among them.
+    for (const QString& id : {pic::background(), pic::tableMat(), pic::capturePanel(), pic::cardBack(), pic::splashArt(),
+                              pic::titleLogo()})
+        EXPECT_TRUE(baked.contains(id)) << id.toStdString();
+    for (const QString& id : baked)
+        for (int ratio : PictureStore::kBakedRatios) {
+            SCOPED_TRACE(id.toStdString() + " at " + std::to_string(ratio));
+            const QImage kept = PictureStore::baked(id, ratio);
+            ASSERT_FALSE(kept.isNull());   // this program carries it
+            const QImage drawn = store.drawn(id, ratio);
+            EXPECT_EQ(kept.size(), store.size(id) * ratio);
+            EXPECT_EQ(kept.devicePixelRatio(), ratio);
+            // Pixel for pixel, alpha included.
+            EXPECT_TRUE(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                        drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            // What the store hands out at that ratio.
+            EXPECT_TRUE(store.image(id, ratio) == kept);
+        }
+    // Other ratios and other pictures are drawn.
+    EXPECT_TRUE(PictureStore::baked(pic::background(), 3).isNull());
+    EXPECT_TRUE(PictureStore::baked(pic::card(0), 1).isNull());
+    EXPECT_EQ(store.image(pic::background(), 1.5).size(), QSize(1200, 900));
+}
+
+TEST(Pictures, PicturesMadeAheadAreKeptAsTheStoreMakesThem) {
+    PictureStore& store = PictureStore::instance();
+    const qreal dpr = 1.25;   // a ratio no other test keeps pictures at
+    const QStringList ids{pic::card(5), pic::cardBack(), pic::card(5), QStringLiteral("no such picture")};
+    {
+        PictureStore::Ahead ahead(store, ids, dpr);
+        EXPECT_FALSE(store.holds(pic::card(5), dpr));   // not before keep()
+        ahead.keep();
+    }
+    for (const QString& id : {pic::card(5), pic::cardBack()}) {
+        ASSERT_TRUE(store.holds(id, dpr)) << id.toStdString();
+        const QPixmap kept = store.pixmap(id, dpr);
+        EXPECT_EQ(kept.devicePixelRatio(), dpr);
+        EXPECT_EQ(kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  store.drawn(id, dpr).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    EXPECT_FALSE(store.holds(QStringLiteral("no such picture"), dpr));
+    // A picture already kept stays the one kept.
+    const qint64 before = store.pixmap(pic::card(5), dpr).cacheKey();
+    PictureStore::Ahead(store, {pic::card(5)}, dpr).keep();
+    EXPECT_EQ(store.pixmap(pic::card(5), dpr).cacheKey(), before);
+}
+
 TEST(Pictures, UnknownIdsHaveNoPicture) {
     PictureStore& store = PictureStore::instance();
     for (const QString& id :

@@ -14,7 +14,8 @@
 namespace pw::test {
 
 struct WidgetProgram {
-    enum class Start { MainWindow, WithSplash };
+    // Later: nothing is shown yet; the test starts the program itself.
+    enum class Start { MainWindow, WithSplash, Later };
     explicit WidgetProgram(Start how = Start::MainWindow) {
         Program::Options o;
         o.dataFolder = dir.path();
@@ -23,7 +24,7 @@ struct WidgetProgram {
         ui.setProgram(program.get());
         if (how == Start::WithSplash)
             program->Main();   // returns when the splash has closed itself
-        else
+        else if (how == Start::MainWindow)
             program->showMainWindow();
     }
     ~WidgetProgram() {

@@ -9,6 +9,7 @@
 #include "platform/art/WindowArt.h"
 
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 #include <functional>
@@ -114,6 +115,15 @@ QSize PictureStore::size(const QString& id) const {
 }
 
 QImage PictureStore::image(const QString& id, qreal dpr) const {
+    for (int ratio : kBakedRatios)
+        if (dpr == ratio) {
+            QImage img = baked(id, ratio);
+            if (!img.isNull()) return img;
+        }
+    return drawn(id, dpr);
+}
+
+QImage PictureStore::drawn(const QString& id, qreal dpr) const {
     const auto r = recipe(id);
     if (!r || dpr <= 0) return {};
     const QSize px(int(std::ceil(r->size.width() * dpr - 1e-6)), int(std::ceil(r->size.height() * dpr - 1e-6)));
@@ -132,14 +142,74 @@ QImage PictureStore::image(const QString& id, qreal dpr) const {
     return img;
 }
 
+std::pair<QString, int> PictureStore::key(const QString& id, qreal dpr) {
+    return std::make_pair(id, static_cast<int>(std::lround(dpr * 100)));
+}
+
 QPixmap PictureStore::pixmap(const QString& id, qreal dpr) {
-    const auto key = std::make_pair(id, static_cast<int>(std::lround(dpr * 100)));
-    auto it = m_cache.find(key);
+    const auto k = key(id, dpr);
+    auto it = m_cache.find(k);
     if (it != m_cache.end()) return it->second;
     QPixmap pm = QPixmap::fromImage(image(id, dpr));
     if (!pm.isNull()) pm.setDevicePixelRatio(dpr);
-    m_cache.emplace(key, pm);
+    m_cache.emplace(k, pm);
     return pm;
+}
+
+PictureStore::Ahead::Ahead(PictureStore& store, QStringList ids, qreal dpr) : m_store(store), m_dpr(dpr) {
+    for (const QString& id : ids)
+        if (!m_ids.contains(id) && !store.holds(id, dpr)) m_ids << id;
+    m_images.resize(size_t(m_ids.size()));
+    // Only images are made there: the pixmaps and the store's list stay on the caller's thread.
+    m_worker = std::thread([this] {
+        for (size_t i = 0; i < m_images.size(); ++i) m_images[i] = m_store.image(m_ids[qsizetype(i)], m_dpr);
+    });
+}
+
+PictureStore::Ahead::~Ahead() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void PictureStore::Ahead::keep() {
+    if (!m_worker.joinable()) return;
+    m_worker.join();
+    for (size_t i = 0; i < m_images.size(); ++i) {
+        if (m_images[i].isNull() || m_store.holds(m_ids[qsizetype(i)], m_dpr)) continue;
+        QPixmap pm = QPixmap::fromImage(std::move(m_images[i]));
+        pm.setDevicePixelRatio(m_dpr);
+        m_store.m_cache.emplace(key(m_ids[qsizetype(i)], m_dpr), pm);
+    }
+    m_images.clear();
+}
+
+QStringList PictureStore::bakedIds() {
+    return {pic::background(), pic::tableMat(), pic::capturePanel(), pic::cardBack(), pic::windowIcon(),
+            pic::splashArt(), pic::titleLogo()};
+}
+
+QString PictureStore::bakedPath(const QString& id, int ratio) {
+    QString name = id;
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return QStringLiteral(":/pictures/%1@%2x").arg(name).arg(ratio);
+}
+
+QImage PictureStore::baked(const QString& id, int ratio) {
+    const auto r = recipe(id);
+    if (!r || ratio <= 0) return {};
+    QResource res(bakedPath(id, ratio));
+    if (!res.isValid()) return {};
+    // Raw premultiplied ARGB pixels, row after row, at the picture's size times the ratio.
+    const QSize px = r->size * ratio;
+    auto* pixels = new QByteArray(res.uncompressedData());
+    if (pixels->size() != qsizetype(px.width()) * px.height() * 4) {
+        delete pixels;
+        return {};
+    }
+    QImage img(
+        reinterpret_cast<uchar*>(pixels->data()), px.width(), px.height(), px.width() * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void* p) { delete static_cast<QByteArray*>(p); }, pixels);
+    img.setDevicePixelRatio(ratio);
+    return img;
 }
 
 QStringList PictureStore::ids() {
