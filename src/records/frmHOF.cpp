@@ -3,6 +3,7 @@
 #include "platform/art/PictureStore.h"
 #include "records/HallofFame.h"
 #include "records/HofLook.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QLabel>
@@ -90,6 +91,8 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
     connect(cmdNext, &QPushButton::clicked, this, &frmHOF::cmdNext_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmHOF::cmdClose_Click);
 
+    // The rows show names from the records file: text, never markup.
+    plainTextLabels(this);
     // Form_Load: the single-game list first.
     showList(0);
 }

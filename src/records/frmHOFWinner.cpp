@@ -3,6 +3,7 @@
 #include "platform/art/PictureStore.h"
 #include "records/HofLook.h"
 #include "records/HofWinner.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QFrame>
@@ -62,6 +63,7 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     connect(cmdCancel, &QPushButton::clicked, this, &frmHOFWinner::cmdCancel_Click);
     connect(txtHOFName, &QLineEdit::textChanged, this, &frmHOFWinner::txtHOFName_Change);
 
+    plainTextLabels(this);
     setTabOrder(txtHOFName, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
 

@@ -1,5 +1,6 @@
 #include "rounds/frmScoreCard.h"
 
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QEvent>
@@ -103,6 +104,7 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     ok->setFont(bf);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    plainTextLabels(this);
 }
 
 bool frmScoreCard::event(QEvent* e) {

@@ -33,6 +33,7 @@ MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon
         std::erase_if(m_boxes, [&box](const QPointer<QMessageBox>& b) { return b.isNull() || b == &box; });
     });
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);   // a path or an engine's report is text, never markup
     box.setText(text);
     switch (icon) {
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;

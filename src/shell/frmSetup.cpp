@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/PictureIds.h"
 #include "platform/art/PictureStore.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QButtonGroup>
@@ -129,6 +130,7 @@ frmSetup::frmSetup(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     connect(cmdOK, &QPushButton::clicked, this, &frmSetup::okClicked);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_form.cmdCancel_Click(); });
 
+    plainTextLabels(this);
     m_form.onUnload = [this] { QDialog::done(m_form.mblnSaved ? Accepted : Rejected); };
     m_form.Form_Load();
     sync();

@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/PictureIds.h"
 #include "platform/art/PictureStore.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QFrame>
@@ -130,6 +131,7 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
         w->installEventFilter(this);
     }
 
+    plainTextLabels(this);
     m_form.onUnload = [this] { QDialog::done(Accepted); };
     m_form.Form_Load();
     sync();

@@ -5,6 +5,7 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,4 +293,43 @@ TEST(RecordsLook, BothWindowsDrawTheirButtonBarAndContent) {
     EXPECT_TRUE(winner.cmdOK->isDefault());
     EXPECT_TRUE(winner.cmdOK->font().bold());
     EXPECT_TRUE(winner.cmdCancel->font().bold());
+}
+
+// --- Names are the player's text, never markup ---
+
+TEST(HallOfFameViewer, StoredNamesShowAsTheirPlainText) {
+    TestProgram t;
+    t.p().Main();
+    // A picture beside the program, and names that would draw it, link or embolden as markup. A
+    // name is at most 20 characters: enough for a picture in the current folder.
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(t.dir.path()));
+    QImage red(60, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QStringLiteral("r.png")));
+    const QString names[] = {QStringLiteral("<img src=r.png>"), QStringLiteral("<b>bold</b>"),
+                             QStringLiteral("<a href=x>link</a>"), QStringLiteral("<font color=red>")};
+    int score = 100;
+    for (const QString& n : names) {
+        t.p().records.AddHallOfFameRecord(n, score--, 0, 0, 0);
+        t.p().records.AddHallOfFameRecord(n, score--, 0, 1, 2);
+    }
+    frmHOF dlg(t.p());
+    dlg.show();
+    for (int list : {0, 1}) {
+        if (list == 1) dlg.cmdNext_Click();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 4; ++i) {
+            QLabel* l = dlg.lblName[static_cast<size_t>(i + 1)];
+            EXPECT_EQ(l->text(), names[i]) << list;
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << names[i].toStdString();
+        }
+        // No picture drawn and nothing in red: the names are only text.
+        const QImage shown = dlg.grab().toImage();
+        int redPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) redPixels += QColor(shown.pixel(x, y)) == QColor(Qt::red);
+        EXPECT_EQ(redPixels, 0) << list;
+    }
+    QDir::setCurrent(oldCurrent);
 }
