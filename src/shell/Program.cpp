@@ -31,9 +31,13 @@ QString Program::programFolder() const {
     return QCoreApplication::applicationDirPath();
 }
 
+QString Program::userFolder() const {
+    if (!opts.userFolder.isEmpty()) return opts.userFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 void Program::Main() {
-    records.folder =
-        recordsFolder(programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    records.folder = recordsFolder(programFolder(), userFolder());
     records.InitHallOfFame();
     if (m_ended) return;   // the records file may not be read
     // The splash window's load shows the main window behind it; the splash closes itself.
