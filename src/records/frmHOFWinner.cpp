@@ -17,7 +17,8 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     setObjectName(QStringLiteral("frmHOFWinner"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(hof::px(2925), hof::px(2265));
+    // The client area ends where the frame and the button bar end.
+    setFixedSize(hof::px(30 + 2865), hof::px(1830 + 435));
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(hof::twipRect(30, 30, 2865, 1755));

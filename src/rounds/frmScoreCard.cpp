@@ -28,9 +28,10 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     int shrink = 0;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const int room = screen->availableGeometry().height() - 40;
-        if (px(l.windowHeight) > room) shrink = std::min(px(l.windowHeight) - room, px(l.gridHeight) - px(l.minRowHeight) * 3);
+        if (px(l.clientHeight) > room) shrink = std::min(px(l.clientHeight) - room, px(l.gridHeight) - px(l.minRowHeight) * 3);
     }
-    setFixedSize(px(l.windowWidth), px(l.windowHeight) - shrink);
+    // The client area ends where the button bar ends (the design's outer height adds a border).
+    setFixedSize(px(l.windowWidth), px(l.clientHeight) - shrink);
     setStyleSheet(QStringLiteral("frmScoreCard { border: 1px solid #404040; background: #d4d0c8; }"));
 
     m_title = new QLabel(l.title, this);

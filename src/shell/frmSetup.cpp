@@ -48,7 +48,8 @@ frmSetup::frmSetup(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setWindowTitle(QStringLiteral("Setup"));
     // Fixed single border: no resizing, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(3435), px(3540));
+    // The client area ends where the frames and the button bar end.
+    setFixedSize(px(30 + 3375), px(3120 + 435));
     // The dialog's small system font, so that the captions fit the twip layout.
     QFont small(QStringList{QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
     small.setStyleHint(QFont::SansSerif);

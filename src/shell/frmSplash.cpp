@@ -76,7 +76,8 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setObjectName(QStringLiteral("frmSplash"));
     // No caption, no control box, fixed border.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(px(7245), px(3945));
+    // The window ends where its frame ends.
+    setFixedSize(px(90 + 7080), px(30 + 3810));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 

@@ -286,7 +286,7 @@ TEST(RecordsLook, BothWindowsDrawTheirButtonBarAndContent) {
     t.info().gstrHallOfFameName = QStringLiteral("Ann");
     frmHOFWinner winner(t.p());
     winner.show();
-    EXPECT_EQ(winner.size(), QSize(195, 151));
+    EXPECT_EQ(winner.size(), QSize(193, 151));   // to the edges of its frame and button bar
     const QImage w = winner.grab().toImage();
     keepShot(w, "frmHOFWinner.png");
     EXPECT_EQ(w.pixelColor(winner.Picture2->geometry().topLeft() + QPoint(2, 2)), QColor(0x80, 0x80, 0x80));
@@ -332,4 +332,39 @@ TEST(HallOfFameViewer, StoredNamesShowAsTheirPlainText) {
         EXPECT_EQ(redPixels, 0) << list;
     }
     QDir::setCurrent(oldCurrent);
+}
+
+// --- The widest name the record holder dialog takes fits the viewer's name column ---
+
+TEST(RecordsLook, TheWidestAllowedNameFitsTheNameColumn) {
+    TestProgram t;
+    t.p().Main();
+    // Twenty of the widest character a keyboard types.
+    QChar widest = QLatin1Char('W');
+    {
+        frmHOF probe(t.p());
+        const QFontMetrics fm(probe.lblName[1]->font());
+        for (char c = 0x20; c < 0x7f; ++c)
+            if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(c);
+    }
+    const QString name(kHofNameMaxLength, widest);
+    t.p().records.AddHallOfFameRecord(name, 120, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QString(kHofNameMaxLength, QLatin1Char('W')), 110, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QStringLiteral("Alexandra Richardson"), 100, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QStringLiteral("Ann"), 90, 3, 0, 0);
+    frmHOF dlg(t.p());
+    dlg.show();
+    QCoreApplication::processEvents();
+    keepShot(dlg.grab().toImage(), "frmHOF-widest-name.png");
+    for (int row : {1, 2, 3}) {
+        QLabel* l = dlg.lblName[static_cast<size_t>(row)];
+        EXPECT_EQ(l->geometry(), QRect(22, 118 + 18 * (row - 1), 133, 15));   // the column as laid out
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << row;
+        EXPECT_TRUE(l->font().bold());
+    }
+    // Every name row shares the font; the other columns keep the bold 8.25 points.
+    EXPECT_EQ(dlg.lblName[1]->font(), dlg.lblName[10]->font());
+    EXPECT_TRUE(dlg.lblDate[1]->font().bold());
+    EXPECT_DOUBLE_EQ(dlg.lblDate[1]->font().pointSizeF(), 8.25);
+    EXPECT_LE(QFontMetrics(dlg.lblDate[1]->font()).horizontalAdvance(dlg.lblDate[1]->text()), dlg.lblDate[1]->width());
 }

@@ -7,8 +7,9 @@ using namespace pw;
 using namespace pw::test;
 
 TEST(ScoreCardLayout, SizesForTwoTenAndTwentyRounds) {
-    struct Case { int rounds, grid, bar, window; };
-    for (const Case c : {Case{2, 1305, 1695, 2235}, Case{10, 3705, 4095, 4635}, Case{20, 6705, 7095, 7635}}) {
+    struct Case { int rounds, grid, bar, window, client; };
+    for (const Case c : {Case{2, 1305, 1695, 2235, 2130}, Case{10, 3705, 4095, 4635, 4530},
+                         Case{20, 6705, 7095, 7635, 7530}}) {
         TestProgram t;
         t.info().gintRounds = c.rounds;
         const ScoreCardLayout l = ScoreCard(t.p()).LoadGridHeader();
@@ -16,6 +17,7 @@ TEST(ScoreCardLayout, SizesForTwoTenAndTwentyRounds) {
         EXPECT_EQ(l.gridHeight, c.grid);
         EXPECT_EQ(l.buttonBarTop, c.bar);
         EXPECT_EQ(l.windowHeight, c.window);
+        EXPECT_EQ(l.clientHeight, c.client);   // the foot of the button bar
         EXPECT_EQ(l.cells[0][0].text, QStringLiteral("Round"));
         EXPECT_EQ(l.cells[0][1].text, QStringLiteral("Player"));
         EXPECT_EQ(l.cells[0][2].text, QStringLiteral("Computer"));

@@ -20,7 +20,7 @@ TEST(ScoreCardWindow, ShowsTheTableAtItsSize) {
     t.g().redimScores(10);
     t.g().gintScores[0][0] = t.g().gintScores[0][1] = 55;
     frmScoreCard w(t.p());
-    EXPECT_EQ(w.size(), QSize(240, 309));   // 3600 x 4635 twips
+    EXPECT_EQ(w.size(), QSize(240, 302));   // 3600 twips wide, to the foot of its button bar (4530)
     EXPECT_EQ(w.grid()->rowCount(), 12);
     EXPECT_EQ(w.grid()->item(0, 0)->text(), QStringLiteral("Round"));
     EXPECT_EQ(w.grid()->item(0, 2)->text(), QStringLiteral("Computer"));
