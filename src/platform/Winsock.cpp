@@ -1,5 +1,7 @@
 #include "platform/Winsock.h"
 
+#include "platform/LineFraming.h"
+
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QTcpServer>
@@ -7,7 +9,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace pw {
@@ -377,30 +378,7 @@ void Winsock::pullInput()
 
 void Winsock::takeBytes(const char* data, qint64 n)
 {
-    const char* p = data;
-    const char* const end = data + n;
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* stop = nl ? nl : end;
-        if (!m_discarding) {
-            for (const char* q = p; q < stop; ++q) {
-                if (*q != '\r')
-                    m_inBuffer.append(*q);
-            }
-            if (m_inBuffer.size() > kMaxMessage) {
-                // Too long to be a message: drop it whole, up to its line feed.
-                m_inBuffer.clear();
-                m_discarding = true;
-            }
-        }
-        if (!nl)
-            break;
-        if (!m_discarding && !m_inBuffer.isEmpty())
-            m_messages.push_back(QString::fromUtf8(m_inBuffer));
-        m_inBuffer.clear();
-        m_discarding = false;
-        p = nl + 1;
-    }
+    takeLines(m_inBuffer, m_discarding, data, n, kMaxMessage, m_messages);
 }
 
 void Winsock::scheduleDelivery()
