@@ -5,7 +5,8 @@
 # build-fuzz/corpus/<name>/. Says how many inputs each took clean; a target that fails stops at once
 # and leaves the input that made it fail in build-fuzz/crashes/<name>/.
 #   scripts/fuzz.sh [seconds] [target...]     default: 60 seconds, every target
-# FUZZ_MERGE=1 afterwards folds the inputs that reached new code into the stored corpus.
+# FUZZ_RUNS=<n> stops each target after n inputs (if its time is not up first); FUZZ_MERGE=1 afterwards
+# folds the inputs that reached new code into the stored corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -26,7 +27,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
-  "build-fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$t/" \
+  "build-fuzz/$t" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/crashes/$t/" \
     "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/$t.log" 2>&1 &
   pids+=("$!")
 done
