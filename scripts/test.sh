@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# Builds Petalwick and runs every test, headless.
+# Builds Petalwick and runs every test, headless: one test per process, then each test program whole.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+bash scripts/run-tests.sh build

@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/CipherKey.h"
+#include "platform/DataFile.h"
 
 #include <sqlite3.h>
 
@@ -101,6 +102,13 @@ Database& Database::operator=(Database&& o) noexcept {
 
 DbError Database::open(const QString& path, const QByteArray& key, Mode mode) {
     close();
+    // The engine would open a FIFO or a device as it opens a file, and wait on it for ever.
+    if (fileKind(path) == FileKind::Other) {
+        DbError e;
+        e.code = SQLITE_CANTOPEN;
+        e.message = QStringLiteral("not a regular file");
+        return e;
+    }
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (mode == Mode::Create) flags |= SQLITE_OPEN_CREATE;
     const QByteArray native = QFile::encodeName(path);

@@ -75,7 +75,7 @@ public:
 
     // Opens the file with the key (an empty key: a plain file) and reads its schema once, so that a wrong key (or a file that is
     // not an encrypted database) is reported here as SQLITE_NOTADB and not by a later statement.
-    // On failure nothing stays open.
+    // On failure nothing stays open. What is not a regular file (a FIFO, a device) is never opened.
     DbError open(const QString& path, const QByteArray& key, Mode mode);
     void close();
     bool isOpen() const { return m_db != nullptr; }

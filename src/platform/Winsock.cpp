@@ -1,5 +1,7 @@
 #include "platform/Winsock.h"
 
+#include "platform/LineFraming.h"
+
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QTcpServer>
@@ -7,7 +9,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace pw {
@@ -378,32 +379,9 @@ void Winsock::pullInput()
 
 void Winsock::takeBytes(const char* data, qint64 n)
 {
-    const char* p = data;
-    const char* const end = data + n;
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* stop = nl ? nl : end;
-        if (!m_discarding) {
-            for (const char* q = p; q < stop; ++q) {
-                if (*q != '\r')
-                    m_inBuffer.append(*q);
-            }
-            if (m_inBuffer.size() > kMaxMessage) {
-                // Too long to be a message: drop it whole, up to its line feed.
-                m_inBuffer.clear();
-                m_discarding = true;
-            }
-        }
-        if (!nl)
-            break;
-        if (!m_discarding && !m_inBuffer.isEmpty()) {
-            m_queuedBytes += m_inBuffer.size();
-            m_messages.push_back(std::exchange(m_inBuffer, QByteArray()));
-        }
-        m_inBuffer.clear();
-        m_discarding = false;
-        p = nl + 1;
-    }
+    const size_t before = m_messages.size();
+    takeLines(m_inBuffer, m_discarding, data, n, kMaxMessage, m_messages);
+    for (size_t i = before; i < m_messages.size(); ++i) m_queuedBytes += m_messages[i].size();
 }
 
 void Winsock::scheduleDelivery()
@@ -427,9 +405,9 @@ void Winsock::deliverNext()
             return;
         }
     }
-    QString message = QString::fromUtf8(m_messages.front());
-    m_queuedBytes -= m_messages.front().size();
+    QString message = std::move(m_messages.front());
     m_messages.pop_front();
+    m_queuedBytes -= message.size();
     pullInput();
     // The next event is queued before this one is handled, so a handler that pumps the event
     // loop receives it nested.

@@ -92,7 +92,7 @@ signals:
 private:
     static constexpr int kReadBuffer = 64 * 1024;    // bytes a socket holds before it stops reading
     static constexpr size_t kMaxQueued = 256;        // whole messages waiting before reading pauses
-    static constexpr qint64 kMaxQueuedBytes = 256 * 1024;   // or this many bytes of them
+    static constexpr qint64 kMaxQueuedBytes = 256 * 1024;   // or this many characters of them
     static constexpr size_t kMaxPending = 8;         // incoming connections waiting for an answer
     static constexpr int kConnectTimeoutMs = 20000;
 
@@ -128,8 +128,8 @@ private:
 
     QByteArray m_inBuffer;
     bool m_discarding = false;          // inside an over-long line: drop until its line feed
-    std::deque<QByteArray> m_messages;  // whole messages not yet handed over, as received
-    qint64 m_queuedBytes = 0;           // their size
+    std::deque<QString> m_messages;     // whole messages not yet handed over
+    qint64 m_queuedBytes = 0;           // their size, in characters
     QString m_current;                  // the message of the event being handled
     bool m_deliveryQueued = false;
     qint64 m_unacknowledged = 0;        // bytes handed to the socket and not yet written

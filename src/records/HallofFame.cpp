@@ -1,6 +1,7 @@
 #include "records/HallofFame.h"
 
 #include "platform/CipherKey.h"
+#include "platform/DataFile.h"
 #include "platform/Ui.h"
 
 #include <QCollator>
@@ -76,10 +77,11 @@ QString leftChars(const QString& s, int n) {
 
 bool deniedErrno(int e) { return e == EACCES || e == EPERM; }
 
-// Whether the file system refuses to let us read the file (the engine's open may hide why).
+// Whether the file system refuses to let us read the file (the engine's open may hide why). Asked
+// without waiting, whatever stands there.
 int readRefusal(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd >= 0) {
         ::close(fd);
         return 0;
@@ -90,26 +92,16 @@ int readRefusal(const QString& path) {
 // A file that could be an encrypted database: pages of 512 bytes or more, and not a plain SQLite
 // file (whose first 16 bytes name the format). Garbage of page size cannot be told from it.
 bool looksEncrypted(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = f.size();
+    const qint64 size = QFileInfo(path).size();
     if (size < 512 || size % 512 != 0) return false;
-    return f.read(16) != QByteArray("SQLite format 3", 16);
-}
-
-bool isWritableFolder(const QString& folder) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
-    // Ask the file system itself: permission bits do not tell about read-only mounts or ACLs.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".petalwick-XXXXXX")));
-    return probe.open();
+    const std::optional<QByteArray> head = readRegularFile(path, 16);
+    return head && *head != QByteArray("SQLite format 3", 16);
 }
 
 }  // namespace
 
 QString recordsFolder(const QString& programFolder, const QString& userFolder) {
-    if (isWritableFolder(programFolder)) return programFolder;
-    if (!userFolder.isEmpty() && QDir().mkpath(userFolder)) return userFolder;
-    return {};
+    return dataFileFolder(QString::fromLatin1(HallofFame::kFileName), programFolder, userFolder);
 }
 
 int averageTenths(int num, int den) {
@@ -150,9 +142,12 @@ void HallofFame::deriveKeyAhead(const QString& folder) {
 
 void HallofFame::InitHallOfFame() {
     gdbHOF.close();
+    m_canStore = false;
     if (folder.isEmpty()) return;
-    const QFileInfo fi(filePath());
-    const bool created = !fi.exists() && !fi.isSymLink();
+    const FileKind kind = fileKind(filePath());
+    // What is not a regular file (a FIFO, a device, a folder) is never opened: no records this run.
+    if (kind == FileKind::Other) return;
+    const bool created = kind == FileKind::Missing;
     if (created)
         createDatabase();
     else
@@ -164,6 +159,20 @@ void HallofFame::InitHallOfFame() {
         gdbHOF.close();
         QFile::remove(filePath());
     }
+    // A file that can be read but not written still shows its records; a new record is then
+    // refused with a word to the player. The engine keeps its journal beside the file, so the
+    // folder must take new files as well.
+    m_canStore = gdbHOF.isOpen() && !gdbHOF.readOnly() && isWritableFolder(folder);
+}
+
+void HallofFame::tellNotKept() {
+    m_canStore = false;
+    if (m_toldNotKept) return;
+    m_toldNotKept = true;
+    m_ui.msgBox(QStringLiteral("This result earns a place in the Hall of Fame, but the records file cannot be "
+                               "written, so it is not kept:\n") +
+                    QDir::toNativeSeparators(filePath()),
+                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Hall of Fame"));
 }
 
 void HallofFame::createDatabase() {
@@ -222,24 +231,39 @@ bool HallofFame::IsHighScore(int intGameType, int intScore) {
     const bool single = intGameType == 0;
     DbStatement count = gdbHOF.prepare(QStringLiteral("SELECT count(*) FROM [%1]").arg(tableFor(single)));
     if (!count.next()) return false;
-    if (count.integer(0) < kKept) return true;
+    if (count.integer(0) < kKept) return qualifies(true);
     // The record that ranks last among the ten kept.
     DbStatement last = gdbHOF.prepare(QStringLiteral("SELECT Score FROM [%1] ORDER BY %2 LIMIT 1 OFFSET ?1")
                                           .arg(tableFor(single), rankingOf(single)));
     last.bind(1, kKept - 1);
     if (!last.next()) return false;
-    return intScore > last.integer(0);
+    return qualifies(intScore > last.integer(0));
+}
+
+bool HallofFame::qualifies(bool earnsAPlace) {
+    if (!earnsAPlace) return false;
+    if (m_canStore) return true;
+    // Not offered when it cannot be kept; the player hears why (once a run).
+    tellNotKept();
+    return false;
 }
 
 void HallofFame::AddHallOfFameRecord(const QString& strPlayerName, int intScore, int intYakuCount,
                                      int intRoundsWon, int intRounds) {
     if (!gdbHOF.isOpen()) return;
+    if (!m_canStore) {
+        tellNotKept();
+        return;
+    }
     const bool single = intRounds == 0;
     const QString table = tableFor(single);
     const QString name = leftChars(strPlayerName, 20);
     const QString dateWon = today().toString(QStringLiteral("MM/dd/yyyy"));
 
-    if (gdbHOF.exec(QStringLiteral("BEGIN IMMEDIATE"))) return;
+    if (gdbHOF.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        tellNotKept();
+        return;
+    }
     DbStatement add;
     if (single) {
         add = gdbHOF.prepare(QStringLiteral(
@@ -258,7 +282,10 @@ void HallofFame::AddHallOfFameRecord(const QString& strPlayerName, int intScore,
         QStringLiteral("DELETE FROM [%1] WHERE rowid IN (SELECT rowid FROM [%1] ORDER BY %2 LIMIT -1 OFFSET ?1)")
             .arg(table, rankingOf(single)));
     trim.bind(1, kKept);
-    if (add.run() || trim.run() || gdbHOF.exec(QStringLiteral("COMMIT"))) gdbHOF.exec(QStringLiteral("ROLLBACK"));
+    if (add.run() || trim.run() || gdbHOF.exec(QStringLiteral("COMMIT"))) {
+        gdbHOF.exec(QStringLiteral("ROLLBACK"));
+        tellNotKept();
+    }
 }
 
 void HallofFame::CloseHallOfFame() { gdbHOF.close(); }

@@ -4,6 +4,8 @@
 // The database is opened once at start-up and stays open until the confirmed quit closes it. When it
 // cannot be opened the game goes on without records: IsHighScore answers false, nothing is stored,
 // and the list text is ten blank rows. A file that is not ours to read is never overwritten or removed.
+// A file that can be read but not written shows its records; a result that earns a place is then not
+// offered, and the player is told once a run that it cannot be kept.
 #pragma once
 
 #include "platform/Database.h"
@@ -19,8 +21,8 @@ namespace pw {
 
 class Ui;
 
-// Where the records file lives: the program's folder when it can be written, else the per-user data
-// folder (created when missing). Empty when neither is usable.
+// Where the records file lives: the program's folder when the file is there or can be made there,
+// else the per-user data folder (created when missing). Empty when neither is usable.
 QString recordsFolder(const QString& programFolder, const QString& userFolder);
 
 // A tournament average: num / den rounded to one decimal, in tenths. Halves round away from zero
@@ -72,10 +74,16 @@ private:
     // Opens or creates the file; the engine's report when it failed.
     DbError openFile(Database::Mode mode);
     void createDatabase();
+    // A result that earns a place counts only where it can be kept.
+    bool qualifies(bool earnsAPlace);
+    // The player hears, once a run, that a record cannot be kept; no record is offered after that.
+    void tellNotKept();
 
     Ui& m_ui;
     std::function<void()> m_end;
     Database gdbHOF;
+    bool m_canStore = false;     // the open file takes new records
+    bool m_toldNotKept = false;
 };
 
 // --- The list text ---

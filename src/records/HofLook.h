@@ -50,6 +50,30 @@ inline QPushButton* boldButton(QWidget* bar, const QString& text, const QRect& g
     return b;
 }
 
+// The longest name the record holder dialog takes, in the widest character a keyboard types in this
+// font (printable Latin-1).
+inline QString widestName(const QFont& font, int length) {
+    const QFontMetrics fm(font);
+    QChar widest = QLatin1Char('W');
+    for (ushort u = 0x20; u <= 0xff; ++u) {
+        if (u >= 0x7f && u < 0xa0) continue;
+        const QChar c(u);
+        if (fm.horizontalAdvance(c) > fm.horizontalAdvance(widest)) widest = c;
+    }
+    return QString(length, widest);
+}
+
+// The font of the list rows: the given font narrowed until the widest allowed name fits a column of
+// the given width; where the platform cannot narrow a font, made smaller instead. Fonts differ from
+// system to system (the design's small system font held a typical name, not the widest one), so the
+// choice is measured here, not fixed.
+inline QFont fitFont(QFont font, const QString& sample, int width) {
+    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(sample) <= width; };
+    for (int stretch = 100; stretch >= 50 && !fits(); stretch -= 2) font.setStretch(stretch);
+    while (!fits() && font.pointSizeF() > 4.0) font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
+}
+
 // Shrinks a label's font until its one-line text fits its width (fonts differ from system to system).
 inline void fitText(QLabel* l) {
     QFont f = l->font();

@@ -2,7 +2,9 @@
 
 #include "platform/art/PictureStore.h"
 #include "records/HallofFame.h"
+#include "records/HofWinner.h"
 #include "records/HofLook.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QLabel>
@@ -53,8 +55,14 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
     setWindowTitle(QStringLiteral("Hall Of Fame"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // The client area ends where the button bar ends.
     setFixedSize(hof::px(7455), hof::px(6075));
 
+    // The rows are bold 8.25 points; the name rows narrowed until the widest name the record holder
+    // dialog takes fits their column.
+    const QFont rowFont = hof::boldFont(font(), 8.25);
+    const QFont nameFont =
+        hof::fitFont(rowFont, hof::widestName(rowFont, kHofNameMaxLength), hof::px(kColumns[0].rowWidth));
     for (const ColumnLayout& c : kColumns) {
         Column& col = this->*c.labels;
         for (int i = 0; i <= 10; ++i) {
@@ -70,7 +78,7 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
                 if (c.headHeight > 225) l->setAlignment(c.align | Qt::AlignBottom);
             } else {
                 l->setGeometry(hof::twipRect(c.rowLeft, 1770 + 270 * (i - 1), c.rowWidth, 225));
-                l->setFont(hof::boldFont(l->font(), 8.25));
+                l->setFont(c.labels == &frmHOF::lblName ? nameFont : rowFont);
             }
             col[static_cast<size_t>(i)] = l;
         }
@@ -90,6 +98,8 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
     connect(cmdNext, &QPushButton::clicked, this, &frmHOF::cmdNext_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmHOF::cmdClose_Click);
 
+    // The rows show names from the records file: text, never markup.
+    plainTextLabels(this);
     // Form_Load: the single-game list first.
     showList(0);
 }

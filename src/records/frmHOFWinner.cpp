@@ -3,6 +3,7 @@
 #include "platform/art/PictureStore.h"
 #include "records/HofLook.h"
 #include "records/HofWinner.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QFrame>
@@ -16,7 +17,8 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     setObjectName(QStringLiteral("frmHOFWinner"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(hof::px(2925), hof::px(2265));
+    // The client area ends where the frame and the button bar end.
+    setFixedSize(hof::px(30 + 2865), hof::px(1830 + 435));
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(hof::twipRect(30, 30, 2865, 1755));
@@ -62,6 +64,7 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     connect(cmdCancel, &QPushButton::clicked, this, &frmHOFWinner::cmdCancel_Click);
     connect(txtHOFName, &QLineEdit::textChanged, this, &frmHOFWinner::txtHOFName_Change);
 
+    plainTextLabels(this);
     setTabOrder(txtHOFName, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
 

@@ -20,6 +20,7 @@ ScoreCardLayout ScoreCard::LoadGridHeader() const {
     l.gridHeight = l.rows * l.minRowHeight + 105;
     l.buttonBarTop = l.gridTop + l.gridHeight + 30;
     l.windowHeight = l.gridHeight + ScoreCardLayout::kTitleHeight + ScoreCardLayout::kButtonBarHeight + 150;
+    l.clientHeight = l.buttonBarTop + ScoreCardLayout::kButtonBarHeight;
     return l;
 }
 

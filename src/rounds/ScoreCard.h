@@ -28,8 +28,9 @@ struct ScoreCardLayout {
     int gridTop = 360;
     int gridHeight = 0;
     int buttonBarTop = 0;
-    int windowHeight = 0;
+    int windowHeight = 0;          // the design's outer height, title bar and border included
     int windowWidth = 3600;
+    int clientHeight = 0;          // where the button bar ends: the window's client area
     static constexpr int kTitleHeight = 345;
     static constexpr int kButtonBarHeight = 435;
 };

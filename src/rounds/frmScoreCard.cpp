@@ -1,5 +1,6 @@
 #include "rounds/frmScoreCard.h"
 
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QEvent>
@@ -27,9 +28,10 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     int shrink = 0;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const int room = screen->availableGeometry().height() - 40;
-        if (px(l.windowHeight) > room) shrink = std::min(px(l.windowHeight) - room, px(l.gridHeight) - px(l.minRowHeight) * 3);
+        if (px(l.clientHeight) > room) shrink = std::min(px(l.clientHeight) - room, px(l.gridHeight) - px(l.minRowHeight) * 3);
     }
-    setFixedSize(px(l.windowWidth), px(l.windowHeight) - shrink);
+    // The client area ends where the button bar ends (the design's outer height adds a border).
+    setFixedSize(px(l.windowWidth), px(l.clientHeight) - shrink);
     setStyleSheet(QStringLiteral("frmScoreCard { border: 1px solid #404040; background: #d4d0c8; }"));
 
     m_title = new QLabel(l.title, this);
@@ -103,6 +105,7 @@ frmScoreCard::frmScoreCard(Program& p, QWidget* parent)
     ok->setFont(bf);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    plainTextLabels(this);
 }
 
 bool frmScoreCard::event(QEvent* e) {

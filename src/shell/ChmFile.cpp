@@ -1,5 +1,7 @@
 #include "shell/ChmFile.h"
 
+#include "platform/DataFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -18,7 +20,8 @@ ChmFile::~ChmFile() { close(); }
 
 bool ChmFile::open(const QString& path) {
     close();
-    if (!QFile::exists(path)) return false;
+    // Only a regular file: opening a FIFO in its place would wait for ever.
+    if (fileKind(path) != FileKind::Regular) return false;
     m_h = chm_open(QFile::encodeName(path).constData());
     return m_h != nullptr;
 }

@@ -96,8 +96,8 @@ void HelpViewer::showPage(const QString& path) {
     m_browser->setSource(url, QTextDocument::HtmlResource);
 }
 
-void installHelpKey(QObject* application, std::function<void()> onHelp) {
-    application->installEventFilter(new HelpKeyFilter(std::move(onHelp), application));
+void installHelpKey(QObject* application, QObject* owner, std::function<void()> onHelp) {
+    application->installEventFilter(new HelpKeyFilter(std::move(onHelp), owner));
 }
 
 }  // namespace pw

@@ -39,7 +39,7 @@ private:
     ChmBrowser* m_browser;
 };
 
-// F1 in any of the program's windows calls onHelp.
-void installHelpKey(QObject* application, std::function<void()> onHelp);
+// F1 in any of the program's windows calls onHelp, for as long as owner lives.
+void installHelpKey(QObject* application, QObject* owner, std::function<void()> onHelp);
 
 }  // namespace pw

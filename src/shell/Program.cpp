@@ -34,13 +34,18 @@ QString Program::programFolder() const {
     return QCoreApplication::applicationDirPath();
 }
 
+QString Program::userFolder() const {
+    if (!opts.userFolder.isEmpty()) return opts.userFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 void Program::Main() {
     // The records open on a worker thread while the windows are built; whatever they have to say
     // is shown before any window appears.
     const QString folder = programFolder();
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    recordsOpening.start([this, folder, userFolder] {
-        records.folder = recordsFolder(folder, userFolder);
+    const QString user = userFolder();
+    recordsOpening.start([this, folder, user] {
+        records.folder = recordsFolder(folder, user);
         records.InitHallOfFame();
     });
     ui.prepareWindows();

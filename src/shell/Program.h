@@ -38,6 +38,9 @@ public:
     struct Options {
         // Where the settings and records files live; empty = the program's folder.
         QString dataFolder;
+        // The per-user data folder, for a data file that can be neither found nor made in the
+        // program's folder; empty = the system's (QStandardPaths::AppDataLocation).
+        QString userFolder;
         // Timer intervals are multiplied by this (tests play fast).
         double tickScale = 1.0;
         // The network port (4800; tests take a free one).
@@ -115,6 +118,8 @@ public:
 
     // The program's folder, where the settings, records and help files are.
     QString programFolder() const;
+    // The per-user data folder (see Options::userFolder).
+    QString userFolder() const;
 
     // Inputs of windows the game shows (set by the caller before showing them).
     struct SplashInputs {

@@ -1,14 +1,11 @@
 #include "shell/Settings.h"
 
-#include "records/HallofFame.h"
+#include "platform/DataFile.h"
 #include "shell/Program.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <limits>
 
@@ -51,7 +48,7 @@ QByteArray settingsText(const SettingsValues& v) {
 
 QString Settings::filePath() const {
     if (m_folder.isEmpty()) {
-        m_folder = recordsFolder(p.programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        m_folder = dataFileFolder(QString::fromLatin1(kFileName), p.programFolder(), p.userFolder());
         // Neither can be written: the file is looked for in the program's folder, and saving fails
         // quietly (the options hold for the run).
         if (m_folder.isEmpty()) m_folder = p.programFolder();
@@ -61,9 +58,10 @@ QString Settings::filePath() const {
 
 void Settings::LoadSettings() {
     GameInfoRec& gi = p.g.GameInfo;
-    const std::optional<SettingsValues> v = QFileInfo::exists(filePath()) ? ReadSettingsFile() : std::nullopt;
+    const std::optional<SettingsValues> v = ReadSettingsFile();
     if (!v) {
-        // Missing, or not a settings file: start from the defaults and write them.
+        // Missing, or not a settings file: start from the defaults and write them (where nothing
+        // that is not a regular file stands in the file's place).
         SaveSettings(kDefaults[0], kDefaults[1], kDefaults[2], kDefaults[3]);
     } else {
         gi.gintGameType = (*v)[0];
@@ -75,18 +73,17 @@ void Settings::LoadSettings() {
 }
 
 std::optional<SettingsValues> Settings::ReadSettingsFile() const {
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) return std::nullopt;
-    return parseSettingsText(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(filePath(), kMaxFileSize + 1);
+    if (!bytes || bytes->size() > kMaxFileSize) return std::nullopt;
+    return parseSettingsText(*bytes);
 }
 
 bool Settings::SaveSettings(int intGameType, int intRounds, int intUseYaku, int intGameMode) {
-    // The whole file is replaced at once, so a failed write never leaves half a file behind.
+    // The whole file is replaced at once, so a failed write never leaves half a file behind. What
+    // stands in the file's place and is not a regular file (a FIFO, a device, a folder) is left alone.
     QSaveFile f(filePath());
     f.setDirectWriteFallback(true);
-    bool written = f.open(QIODevice::WriteOnly);
+    bool written = fileKind(filePath()) != FileKind::Other && f.open(QIODevice::WriteOnly);
     if (written) {
         f.write(settingsText({intGameType, intRounds, intUseYaku, intGameMode}));
         written = f.commit();

@@ -2,7 +2,8 @@
 //
 // SaveSettings is the one place where the four option variables and the main window's caption
 // change. The file is untrusted: anything that is not up to four 16-bit integers is replaced by the
-// defaults. A folder that cannot be written never stops the program; the options then hold for the run.
+// defaults. A folder that cannot be written never stops the program; the options then hold for the
+// run. What is not a regular file in the file's place is neither read nor replaced.
 #pragma once
 
 #include <QByteArray>
@@ -39,8 +40,8 @@ public:
     // could not be written (the options are set all the same).
     bool SaveSettings(int intGameType, int intRounds, int intUseYaku, int intGameMode);
 
-    // The settings file's full path: in the program's folder, or in the per-user data folder when
-    // that cannot be written, as the records file (the folder is chosen once, on first use).
+    // The settings file's full path: in the program's folder, or in the per-user data folder when it
+    // is neither there nor can be made there (the folder is chosen once, on first use).
     QString filePath() const;
 
 private:

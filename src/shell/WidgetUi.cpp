@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -24,13 +25,22 @@ namespace pw {
 
 WidgetUi::WidgetUi() = default;
 
-WidgetUi::~WidgetUi() { delete m_main; }
+WidgetUi::~WidgetUi() {
+    // Windows without a parent (the start-up splash) go with the rest.
+    for (auto& [d, dlg] : m_open) delete dlg.data();
+    delete m_main;
+}
 
 MsgResult WidgetUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
     // Over the main window once it is on screen; a box before it (the records' at start-up) stands alone.
     QMessageBox box(m_main && m_main->isVisible() ? m_main : nullptr);
+    // Kept while it is open, so that the end of the program can close it.
+    m_boxes.emplace_back(&box);
+    const auto forget = qScopeGuard([this, &box] {
+        std::erase_if(m_boxes, [&box](const QPointer<QMessageBox>& b) { return b.isNull() || b == &box; });
+    });
     box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(Qt::PlainText);   // a path or an engine's report is text, never markup
     box.setText(text);
     switch (icon) {
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
@@ -114,10 +124,11 @@ bool WidgetUi::isShown(Dialog d) const {
 
 frmMain* WidgetUi::mainWindowMade() {
     if (!m_main) {
-        installHelpKey(qApp, [this] {
+        m_main = new frmMain(*m_p);
+        // The key goes with the main window, so that it never calls a copy that is gone.
+        installHelpKey(qApp, m_main, [this] {
             if (m_p && !m_p->ended()) m_p->mnuHHelp_Click();
         });
-        m_main = new frmMain(*m_p);
         m_main->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen())
             m_main->move(s->availableGeometry().center() - m_main->rect().center());
@@ -152,12 +163,14 @@ void WidgetUi::showMainWindow() {
 }
 
 void WidgetUi::endProgram() {
+    // Only this copy's windows close, which ends their modal loops. The event loop belongs to the
+    // whole process and goes on for everything else in it; main() quits the application when its
+    // copy ends.
+    for (const QPointer<QMessageBox>& box : m_boxes)
+        if (box) box->hide();
     for (auto& [d, dlg] : m_open)
-        if (dlg) dlg->hide();
+        if (dlg) dlg->close();   // unloads it (its timers stop) and releases it
     if (m_main) m_main->hide();
-    // Quits the event loops that run. With none running there is nothing to quit: an exit asked for
-    // then would end the next loop at once (start-up returns to main, which sees the program ended).
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace pw

@@ -6,8 +6,10 @@
 #include <QPointer>
 
 #include <map>
+#include <vector>
 
 class QDialog;
+class QMessageBox;
 
 namespace pw {
 
@@ -41,6 +43,7 @@ private:
     Program* m_p = nullptr;
     frmMain* m_main = nullptr;
     std::map<Dialog, QPointer<QDialog>> m_open;
+    std::vector<QPointer<QMessageBox>> m_boxes;   // message boxes open now, innermost last
 };
 
 }  // namespace pw

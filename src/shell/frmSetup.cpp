@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/PictureIds.h"
 #include "platform/art/PictureStore.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QButtonGroup>
@@ -47,7 +48,8 @@ frmSetup::frmSetup(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setWindowTitle(QStringLiteral("Setup"));
     // Fixed single border: no resizing, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(3435), px(3540));
+    // The client area ends where the frames and the button bar end.
+    setFixedSize(px(30 + 3375), px(3120 + 435));
     // The dialog's small system font, so that the captions fit the twip layout.
     QFont small(QStringList{QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans")});
     small.setStyleHint(QFont::SansSerif);
@@ -129,6 +131,7 @@ frmSetup::frmSetup(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     connect(cmdOK, &QPushButton::clicked, this, &frmSetup::okClicked);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_form.cmdCancel_Click(); });
 
+    plainTextLabels(this);
     m_form.onUnload = [this] { QDialog::done(m_form.mblnSaved ? Accepted : Rejected); };
     m_form.Form_Load();
     sync();

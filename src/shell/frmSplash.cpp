@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "platform/PictureIds.h"
 #include "platform/art/PictureStore.h"
+#include "shell/PlainText.h"
 #include "shell/Program.h"
 
 #include <QFrame>
@@ -76,7 +77,8 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setObjectName(QStringLiteral("frmSplash"));
     // No caption, no control box, fixed border.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(px(7245), px(3945));
+    // The window ends where its frame ends.
+    setFixedSize(px(90 + 7080), px(30 + 3810));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
@@ -134,6 +136,7 @@ frmSplash::frmSplash(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
         w->installEventFilter(this);
     }
 
+    plainTextLabels(this);
     sync();
 }
 

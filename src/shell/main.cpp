@@ -19,5 +19,7 @@ int main(int argc, char* argv[]) {
     ui.setProgram(&program);
     program.Main();
     if (program.ended()) return 0;
+    // The program's end closes its windows; the application then leaves its event loop.
+    QObject::connect(&program, &pw::Program::programEnded, &app, &QCoreApplication::quit);
     return app.exec();
 }

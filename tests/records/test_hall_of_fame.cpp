@@ -357,7 +357,7 @@ TEST(RecordsFailure, AFileThatIsNotOurDatabaseIsLeftAloneSilently) {
     };
     for (const Case& c : cases) {
         RecordsStore s;
-        writeFile(s.file(), c.bytes);
+        ASSERT_TRUE(writeFile(s.file(), c.bytes));
         s.hof.InitHallOfFame();
         EXPECT_TRUE(s.ui.boxes.empty()) << c.what;
         EXPECT_FALSE(s.ended) << c.what;

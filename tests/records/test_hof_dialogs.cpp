@@ -5,6 +5,7 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,11 +286,85 @@ TEST(RecordsLook, BothWindowsDrawTheirButtonBarAndContent) {
     t.info().gstrHallOfFameName = QStringLiteral("Ann");
     frmHOFWinner winner(t.p());
     winner.show();
-    EXPECT_EQ(winner.size(), QSize(195, 151));
+    EXPECT_EQ(winner.size(), QSize(193, 151));   // to the edges of its frame and button bar
     const QImage w = winner.grab().toImage();
     keepShot(w, "frmHOFWinner.png");
     EXPECT_EQ(w.pixelColor(winner.Picture2->geometry().topLeft() + QPoint(2, 2)), QColor(0x80, 0x80, 0x80));
     EXPECT_TRUE(winner.cmdOK->isDefault());
     EXPECT_TRUE(winner.cmdOK->font().bold());
     EXPECT_TRUE(winner.cmdCancel->font().bold());
+}
+
+// --- Names are the player's text, never markup ---
+
+TEST(HallOfFameViewer, StoredNamesShowAsTheirPlainText) {
+    TestProgram t;
+    t.p().Main();
+    // A picture beside the program, and names that would draw it, link or embolden as markup. A
+    // name is at most 20 characters: enough for a picture in the current folder.
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(t.dir.path()));
+    QImage red(60, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QStringLiteral("r.png")));
+    const QString names[] = {QStringLiteral("<img src=r.png>"), QStringLiteral("<b>bold</b>"),
+                             QStringLiteral("<a href=x>link</a>"), QStringLiteral("<font color=red>")};
+    int score = 100;
+    for (const QString& n : names) {
+        t.p().records.AddHallOfFameRecord(n, score--, 0, 0, 0);
+        t.p().records.AddHallOfFameRecord(n, score--, 0, 1, 2);
+    }
+    frmHOF dlg(t.p());
+    dlg.show();
+    for (int list : {0, 1}) {
+        if (list == 1) dlg.cmdNext_Click();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 4; ++i) {
+            QLabel* l = dlg.lblName[static_cast<size_t>(i + 1)];
+            EXPECT_EQ(l->text(), names[i]) << list;
+            EXPECT_EQ(l->textFormat(), Qt::PlainText) << names[i].toStdString();
+        }
+        // No picture drawn and nothing in red: the names are only text.
+        const QImage shown = dlg.grab().toImage();
+        int redPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) redPixels += QColor(shown.pixel(x, y)) == QColor(Qt::red);
+        EXPECT_EQ(redPixels, 0) << list;
+    }
+    QDir::setCurrent(oldCurrent);
+}
+
+// --- The widest name the record holder dialog takes fits the viewer's name column ---
+
+TEST(RecordsLook, TheWidestAllowedNameFitsTheNameColumn) {
+    TestProgram t;
+    t.p().Main();
+    // Twenty of the widest character a keyboard types.
+    QChar widest = QLatin1Char('W');
+    {
+        frmHOF probe(t.p());
+        const QFontMetrics fm(probe.lblName[1]->font());
+        for (char c = 0x20; c < 0x7f; ++c)
+            if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(c);
+    }
+    const QString name(kHofNameMaxLength, widest);
+    t.p().records.AddHallOfFameRecord(name, 120, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QString(kHofNameMaxLength, QLatin1Char('W')), 110, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QStringLiteral("Alexandra Richardson"), 100, 3, 0, 0);
+    t.p().records.AddHallOfFameRecord(QStringLiteral("Ann"), 90, 3, 0, 0);
+    frmHOF dlg(t.p());
+    dlg.show();
+    QCoreApplication::processEvents();
+    keepShot(dlg.grab().toImage(), "frmHOF-widest-name.png");
+    for (int row : {1, 2, 3}) {
+        QLabel* l = dlg.lblName[static_cast<size_t>(row)];
+        EXPECT_EQ(l->geometry(), QRect(22, 118 + 18 * (row - 1), 133, 15));   // the column as laid out
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << row;
+        EXPECT_TRUE(l->font().bold());
+    }
+    // Every name row shares the font; the other columns keep the bold 8.25 points.
+    EXPECT_EQ(dlg.lblName[1]->font(), dlg.lblName[10]->font());
+    EXPECT_TRUE(dlg.lblDate[1]->font().bold());
+    EXPECT_DOUBLE_EQ(dlg.lblDate[1]->font().pointSizeF(), 8.25);
+    EXPECT_LE(QFontMetrics(dlg.lblDate[1]->font()).horizontalAdvance(dlg.lblDate[1]->text()), dlg.lblDate[1]->width());
 }

@@ -1,4 +1,5 @@
 #include "shell/Settings.h"
+#include "support/Files.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
@@ -12,23 +13,13 @@ using namespace pw::test;
 namespace {
 QString iniPath(TestProgram& t) { return QDir(t.dir.path()).filePath(QStringLiteral("HANAFUDA.ini")); }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 }  // namespace
 
 TEST(SettingsFile, MissingFileIsCreatedWithTheDefaults) {
     TestProgram t;
     ASSERT_FALSE(QFile::exists(iniPath(t)));
     t.start();
-    EXPECT_EQ(readAll(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n0\r\n"));
+    EXPECT_EQ(fileBytes(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n0\r\n"));
     EXPECT_EQ(t.info().gintGameType, 0);
     EXPECT_EQ(t.info().gintRounds, 10);
     EXPECT_TRUE(t.info().gblnUseYaku);
@@ -40,7 +31,7 @@ TEST(SettingsFile, MissingFileIsCreatedWithTheDefaults) {
 
 TEST(SettingsFile, TournamentFileStartsAsSinglePlayerAndKeepsItsFourthLine) {
     TestProgram t;
-    writeFile(iniPath(t), "1\r\n5\r\n0\r\n2\r\n");
+    ASSERT_TRUE(writeFile(iniPath(t), "1\r\n5\r\n0\r\n2\r\n"));
     t.start();
     EXPECT_EQ(t.info().gintGameType, 1);
     EXPECT_EQ(t.info().gintRounds, 5);
@@ -49,7 +40,7 @@ TEST(SettingsFile, TournamentFileStartsAsSinglePlayerAndKeepsItsFourthLine) {
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick"));
     EXPECT_TRUE(t.w().menu.mnuVScore.enabled());
     EXPECT_FALSE(t.w().menu.mnuVChat.enabled());
-    EXPECT_EQ(readAll(iniPath(t)), QByteArray("1\r\n5\r\n0\r\n2\r\n"));   // untouched until the next save
+    EXPECT_EQ(fileBytes(iniPath(t)), QByteArray("1\r\n5\r\n0\r\n2\r\n"));   // untouched until the next save
 }
 
 TEST(SettingsFile, ReadsUpToFourValuesMissingOnesAreZero) {
@@ -68,7 +59,7 @@ TEST(SettingsFile, ReadsUpToFourValuesMissingOnesAreZero) {
         EXPECT_EQ(*v, c.expected) << c.text;
     }
     TestProgram t;
-    writeFile(iniPath(t), "1\r\n7\r\n");
+    ASSERT_TRUE(writeFile(iniPath(t), "1\r\n7\r\n"));
     t.start();
     EXPECT_FALSE(t.info().gblnUseYaku);
     EXPECT_EQ(t.info().gintRounds, 7);
@@ -95,7 +86,7 @@ TEST(SettingsFile, GarbageIsReplacedByTheDefaultsWithoutStoppingThePlayer) {
     for (const QByteArray& bytes : garbage) {
         EXPECT_FALSE(parseSettingsText(bytes).has_value()) << bytes.left(40).toStdString();
         TestProgram t;
-        writeFile(iniPath(t), bytes);
+        ASSERT_TRUE(writeFile(iniPath(t), bytes));
         t.start();
         EXPECT_TRUE(t.ui.boxes.empty());
         EXPECT_FALSE(t.ui.ended);
@@ -103,7 +94,7 @@ TEST(SettingsFile, GarbageIsReplacedByTheDefaultsWithoutStoppingThePlayer) {
         EXPECT_EQ(t.info().gintRounds, 10);
         EXPECT_TRUE(t.info().gblnUseYaku);
         EXPECT_EQ(t.info().gintGameMode, 0);
-        EXPECT_EQ(readAll(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n0\r\n")) << bytes.left(40).toStdString();
+        EXPECT_EQ(fileBytes(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n0\r\n")) << bytes.left(40).toStdString();
     }
 }
 
@@ -113,7 +104,7 @@ TEST(SettingsFile, SaveSetsOptionsAndCaptionByMode) {
     Settings& s = t.p().settings;
     s.SaveSettings(1, 8, 1, 1);
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick (Server)"));
-    EXPECT_EQ(readAll(iniPath(t)), QByteArray("1\r\n8\r\n1\r\n1\r\n"));
+    EXPECT_EQ(fileBytes(iniPath(t)), QByteArray("1\r\n8\r\n1\r\n1\r\n"));
     EXPECT_TRUE(t.info().gblnUseYaku);   // 1 is on, as -1 is
     s.SaveSettings(1, 8, 0, 2);
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick (Client)"));
@@ -122,7 +113,7 @@ TEST(SettingsFile, SaveSetsOptionsAndCaptionByMode) {
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick"));
     s.SaveSettings(0, 10, -1, 1);
     s.SaveSettings(0, 10, -1, 3);   // no such mode: stored, the caption stays
-    EXPECT_EQ(readAll(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n3\r\n"));
+    EXPECT_EQ(fileBytes(iniPath(t)), QByteArray("0\r\n10\r\n-1\r\n3\r\n"));
     EXPECT_EQ(t.info().gintGameMode, 3);
     EXPECT_EQ(t.w().form.caption(), QStringLiteral("Petalwick (Server)"));
     // Reading back what was saved with yaku 1 gives yaku on.

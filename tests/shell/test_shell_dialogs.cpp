@@ -45,7 +45,7 @@ TEST(FrmSetupWidget, LayoutCaptionsAndTabOrder) {
     QCoreApplication::processEvents();
     shot(&d, "setup.png");
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Setup"));
-    EXPECT_EQ(d.size(), QSize(229, 236));   // 3435 x 3540 twips
+    EXPECT_EQ(d.size(), QSize(227, 237));   // to the edges of its frames and button bar (3405 x 3555 twips)
     EXPECT_EQ(d.Frame1->geometry(), QRect(2, 2, 225, 101));
     EXPECT_EQ(d.Frame2->geometry(), QRect(2, 106, 225, 97));
     EXPECT_EQ(d.Frame2->title(), QStringLiteral("Game Options"));
@@ -145,7 +145,7 @@ TEST(FrmSplashWidget, SplashLayoutAndAKeyCloses) {
     d.show();
     QCoreApplication::processEvents();
     shot(&d, "splash.png");
-    EXPECT_EQ(d.size(), QSize(483, 263));   // 7245 x 3945 twips
+    EXPECT_EQ(d.size(), QSize(478, 256));   // to the edges of its frame (7170 x 3840 twips)
     EXPECT_EQ(d.Frame1->geometry(), QRect(6, 2, 472, 254));
     EXPECT_EQ(d.Image1->geometry(), QRect(8, 16, 220, 220));
     EXPECT_EQ(d.Image2->geometry(), QRect(168, 8, 300, 60));

@@ -20,6 +20,7 @@ struct TestProgram {
     explicit TestProgram(double tickScale = 0.01) {
         Program::Options o;
         o.dataFolder = dir.path();
+        o.userFolder = dir.filePath(QStringLiteral("user"));   // never the real one
         o.tickScale = tickScale;
         program = std::make_unique<Program>(ui, o);
         // The splash window as Main shows it: its load (which shows the main window at start-up),

@@ -19,6 +19,7 @@ struct WidgetProgram {
     explicit WidgetProgram(Start how = Start::MainWindow) {
         Program::Options o;
         o.dataFolder = dir.path();
+        o.userFolder = dir.filePath(QStringLiteral("user"));   // never the real one
         o.tickScale = 0.01;   // the start-up splash closes itself at once
         program = std::make_unique<Program>(ui, o);
         ui.setProgram(program.get());
