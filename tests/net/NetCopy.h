@@ -49,4 +49,16 @@ struct NetCopy {
     void tick() { w().tmrComputer.fire(); }
 };
 
+// A host listening for a joiner, its watcher on, and the waiting window's inputs as the watcher sets them.
+inline void listening(TestProgram& t, int port) {
+    t.start();
+    t.info().gintGameMode = 1;
+    t.p().settings.SaveSettings(1, 5, -1, 1);
+    t.p().tcpMultiPlayer.setLocalPort(port);
+    ASSERT_FALSE(t.p().tcpMultiPlayer.Listen());
+    t.w().tmrWinsockState.setEnabled(true);
+    t.info().gintSockState = Winsock::sckListening;
+    t.p().connectionStatus = {1, QStringLiteral("Connection Status"), QStringLiteral("Waiting for your opponent to connect.")};
+}
+
 }  // namespace pw::test

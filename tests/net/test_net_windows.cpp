@@ -9,19 +9,6 @@
 using namespace pw;
 using namespace pw::test;
 
-namespace {
-// A host listening for a joiner, its watcher on, and the waiting window's inputs as the watcher sets them.
-void listening(TestProgram& t, int port) {
-    t.start();
-    t.info().gintGameMode = 1;
-    t.p().settings.SaveSettings(1, 5, -1, 1);
-    t.p().tcpMultiPlayer.setLocalPort(port);
-    ASSERT_FALSE(t.p().tcpMultiPlayer.Listen());
-    t.w().tmrWinsockState.setEnabled(true);
-    t.info().gintSockState = Winsock::sckListening;
-    t.p().connectionStatus = {1, QStringLiteral("Connection Status"), QStringLiteral("Waiting for your opponent to connect.")};
-}
-}  // namespace
 
 TEST(ConnectionWindow, LoadTakesTheInputsAndAnimatesSixFrames) {
     TestProgram t(1000.0);
