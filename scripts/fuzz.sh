@@ -27,7 +27,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
-  "build-fuzz/$t" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -print_final_stats=1 \
+  # A target may ask for flags of its own (tests/fuzz/<name>.flags), such as leaving leak checks to
+  # the sanitizer run of its stored corpus when they would take most of the time.
+  extra=$(cat "tests/fuzz/$t.flags" 2>/dev/null || true)
+  "build-fuzz/$t" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -print_final_stats=1 $extra \
     -artifact_prefix="build-fuzz/crashes/$t/" \
     "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/$t.log" 2>&1 &
   pids+=("$!")

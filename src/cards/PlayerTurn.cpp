@@ -153,8 +153,9 @@ void PlayerTurn::layDownPlayerCard() {
     PlayGuard busy(m_playBusy);
     AddCardToTable(c);
     if (g.GameInfo.gintGameMode != 0) {
+        const int resets = p.table.resets();
         p.sender.SendMessage(msg::card(s, -1));
-        if (p.ended()) return;
+        if (p.ended() || p.table.resets() != resets) return;
     }
     emptyPlace(hand);
     hand->setVisible(false);
@@ -209,8 +210,9 @@ void PlayerTurn::imgTCard_Click(int Index) {
     if (withHand) t.shpPHilite->setVisible(false);
 
     if (g.GameInfo.gintGameMode != 0) {
+        const int resets = p.table.resets();
         p.sender.SendMessage(msg::card(withHand ? handPlace : Pair[1], Index));
-        if (p.ended()) return;
+        if (p.ended() || p.table.resets() != resets) return;
     }
 
     if (w.mintPlayerFlipped == 1 && w.mintCompTurns < 8) {
@@ -250,14 +252,15 @@ void PlayerTurn::FlipCard() {
     if (w.form.mousePointer() == 0) w.form.setMousePointer(11);
     w.mblnFlipDone = false;
     w.tmrFlipTimer.setEnabled(true);
+    const int resets = p.table.resets();
     // One tick of the pause timer; the bound only guards against a timer that never comes.
     p.waitUntil([this] { return w.mblnFlipDone; }, WaitBound{0, 0, 30000, 1});
     w.tmrFlipTimer.setEnabled(false);
-    if (p.ended()) return;
+    // The deal may have been cleared meanwhile (the peer quit or dealt anew): the card is gone with it.
+    if (p.ended() || p.table.resets() != resets) return;
     const int pos = t.imgFlipCard->tagValue();
     emptyPlace(t.imgFlipCard);
-    // The deal may have been cleared meanwhile (the peer quit): then the card has nowhere to go.
-    if (pos >= 0 && pos == w.mintDeckPos) AddCardToTable(pos);
+    if (pos >= 0) AddCardToTable(pos);
     if (w.mintCompTurns == 8 && w.mintPlayerTurns == 8) p.rounds.EndMatch();
 }
 

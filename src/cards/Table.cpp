@@ -46,6 +46,7 @@ QString Table::CreateToolTip(int intNum) const {
 
 void Table::NewGame(bool blnClearAll) {
     TableControls& t = w.t;
+    ++m_resets;
     if (g.GameInfo.gintGameInProgress == 0) {
         // A fresh score table starts a fresh tournament: the yaku of a tournament given up before
         // its last round do not count in the next one's record.

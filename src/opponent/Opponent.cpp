@@ -40,6 +40,9 @@ void Opponent::tmrComputer_Timer() {
     if (p.ended()) return;
     QCoreApplication::processEvents();
     if (p.ended() || !w.tmrComputer.enabled()) return;   // the deal was cleared meanwhile
+    // A step that pumps the event loop (the pause after the turned-up card, a box) may see the deal
+    // cleared under it; then this tick is over and the new deal's steps start afresh.
+    const int resets = p.table.resets();
     TableControls& t = w.t;
     w.form.setMousePointer(11);
     if (!t.imgTurn[1]->visible()) {
@@ -102,7 +105,7 @@ void Opponent::tmrComputer_Timer() {
     default:
         break;
     }
-    if (p.ended()) return;
+    if (p.ended() || p.table.resets() != resets) return;
     if (!net || r) w.mintCompStep += 1;
 }
 

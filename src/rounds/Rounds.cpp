@@ -4,6 +4,7 @@
 #include "platform/PictureIds.h"
 #include "shell/Program.h"
 
+#include <algorithm>
 
 namespace pw {
 
@@ -151,7 +152,7 @@ void Rounds::tournamentRound(int deal) {
             [this] {
                 return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0;
             },
-            WaitBound{0, 0, p.opts.peerScoreCardMs, 5});
+            WaitBound{0, 0, p.opts.peerScoreCardMs, std::min(5, p.opts.peerScoreCardMs)});
         if (p.ended()) return;
         if (w.mblnShowScoreCard || (w.mintRoundNo <= g.GameInfo.gintRounds && g.GameInfo.gintGameMode != 0)) {
             p.ui.showModal(Dialog::ScoreCard);
