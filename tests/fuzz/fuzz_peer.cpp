@@ -1,6 +1,6 @@
 // Fuzz target: whatever a peer sends, to a copy of the game in either role at any point of a deal.
 //
-// Byte 0 picks the role (bit 0: host or joiner) and the point the copy is at (the rest, modulo 8):
+// Byte 0 picks the role (bit 0: host or joiner, unless PETALWICK_FUZZ_ROLE names one) and the point the copy is at (the rest, modulo 8):
 // waiting for the first deal, the opponent's steps 0 to 3, the question after a single deal, the
 // score card after a tournament round, the question after a tournament's last round. The rest is
 // what the peer does, line by line: a line is a message, except the control lines "\x01" (the
@@ -222,7 +222,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!app) LLVMFuzzerInitialize(nullptr, nullptr);
     if (size == 0) return 0;
-    const int mode = (data[0] & 1) ? 2 : 1;
+    // PETALWICK_FUZZ_ROLE=host or joiner holds a run to one role (long runs give each role its share).
+    static const QByteArray role = qgetenv("PETALWICK_FUZZ_ROLE");
+    const int mode = role == "host" ? 1 : role == "joiner" ? 2 : (data[0] & 1) ? 2 : 1;
     const int point = (data[0] >> 1) % 8;
     Feed feed;
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
@@ -233,7 +235,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<FuzzUi> uis[2];
     static std::unique_ptr<Program> copies[2];
     const int r = mode - 1;
-    ++inputsByRole[r];
+    if (++inputsByRole[r] % 100000 == 0)
+        std::fprintf(stderr, "fuzz_peer: %llu inputs as the host, %llu as the joiner\n", inputsByRole[0], inputsByRole[1]);
     if (!copies[r] || copies[r]->ended()) {
         copies[r].reset();
         uis[r] = std::make_unique<FuzzUi>();
