@@ -175,10 +175,13 @@ void Program::CompleteSend() {
             End();
             return;
         }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (w.mblnSendComplete) break;
+        // Armed only now: a timer that ran out while the events above were handled would leave the
+        // loop below waiting for a quit that has already come and gone.
         QEventLoop loop;
         QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.processEvents(QEventLoop::AllEvents);
-        if (!w.mblnSendComplete) loop.exec();
+        loop.exec();
     }
 }
 
