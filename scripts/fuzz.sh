@@ -44,7 +44,8 @@ for i in "${!pids[@]}"; do
     failed=1
   fi
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "build-fuzz/$t.log" | tail -n 1 | grep -o '[0-9]*$' || true)
-  echo "$t: ${runs:-?} inputs in ${seconds} s, $status"
+  took=$(grep -o '^Done [0-9]* runs in [0-9]*' "build-fuzz/$t.log" | tail -n 1 | grep -o '[0-9]*$' || true)
+  echo "$t: ${runs:-?} inputs in ${took:-$seconds} s, $status"
   if [ "${FUZZ_MERGE:-0}" = 1 ] && [ "$status" = clean ]; then
     "build-fuzz/$t" -merge=1 "tests/fuzz/corpus/$t" "build-fuzz/corpus/$t" >"build-fuzz/$t.merge.log" 2>&1
   fi
