@@ -1,7 +1,10 @@
 // A link that goes while a copy waits on its peer: the copy stops waiting, says so and can go on.
 #include "net/ConnectionStatusForm.h"
+#include "net/NetCopy.h"
 #include "support/Link.h"
 #include "support/TwoCopies.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +75,39 @@ TEST(LostLink, JoinerWaitingForTheFirstDealHearsThatTheHostLeft) {
         EXPECT_EQ(p.waitsInProgress(), 0);
         EXPECT_EQ(p.w.form.caption(), QStringLiteral("Petalwick"));
     });
+}
+
+// A tournament round ends on the side that waits for the peer's score card to open first, and the
+// link has gone: the wait ends at once, though the watcher has not reported the loss yet (the end of
+// a round can run inside the watcher's own tick, which then cannot come). The watcher's next tick
+// reports it and the copy goes on in single player.
+TEST(LostLink, RoundEndNeedNotWaitForTheScoreCardOfAPeerThatIsGone) {
+    NetCopy c(1);   // its watcher does not tick unless the test fires it
+    c.t.info().gintGameType = 1;
+    c.t.info().gintRounds = 3;
+    c.t.g().redimScores(3);
+    c.t.info().gintGameInProgress = 1;
+    c.t.info().gblnLocalPlaysFirst = false;   // the joiner moved first: its card opens first
+    c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+    c.peer.sock.Close();
+    ASSERT_TRUE(waitFor([&] { return c.p().tcpMultiPlayer.State() == Winsock::sckClosing; }));
+
+    // Far less than the wait's own bound: a wait still running then is ended with the program.
+    bool stuck = false;
+    QTimer::singleShot(10000, &c.p(), [&] {
+        stuck = true;
+        c.p().End();
+    });
+    c.p().rounds.EndMatch();
+    ASSERT_FALSE(stuck) << "the end of the round waited for a score card that could not come";
+    EXPECT_EQ(c.p().waitsInProgress(), 0);
+    EXPECT_TRUE(c.t.ui.boxes.empty());
+
+    c.t.ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
+    c.w().tmrWinsockState.setEnabled(true);
+    c.w().tmrWinsockState.fire();
+    EXPECT_EQ(c.t.ui.boxesTitled(QStringLiteral("Remote Connection Closed")), 1);
+    EXPECT_EQ(c.t.info().gintGameMode, 0);
+    EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+    EXPECT_FALSE(c.w().tmrWinsockState.enabled());
 }
