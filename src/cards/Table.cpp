@@ -92,6 +92,9 @@ void Table::NewGame(bool blnClearAll) {
         g.GameInfo.gintGameInProgress = 0;
         w.mblnServerSCardClosed = true;
         w.mblnClientSCardClosed = true;
+        // A fresh start: the next round of the game given up is not dealt (with both cards counted
+        // as closed, the host's watcher would deal it at once, also with nobody connected).
+        w.mblnDealPending = false;
     }
     w.mintPlayerTurns = 0;
     w.mintCompTurns = 0;

@@ -111,3 +111,35 @@ TEST(LostLink, RoundEndNeedNotWaitForTheScoreCardOfAPeerThatIsGone) {
     EXPECT_EQ(c.t.info().gintGameInProgress, 0);
     EXPECT_FALSE(c.w().tmrWinsockState.enabled());
 }
+
+// The link goes between two tournament rounds, while the host's next deal waits for the joiner's
+// score card. The lost link clears the table for a fresh start: no deal is left pending, so the host
+// that listens again (or hosts again later) does not deal by itself before anyone has joined.
+TEST(LostLink, NoRoundIsLeftPendingAfterTheLinkIsLostBetweenRounds) {
+    for (MsgResult reconnect : {MsgResult::Yes, MsgResult::No}) {
+        SCOPED_TRACE(reconnect == MsgResult::Yes ? "reconnect" : "single player");
+        NetCopy c(1);
+        c.t.info().gintGameType = 1;
+        c.t.info().gintRounds = 3;
+        c.t.info().gintGameInProgress = 1;
+        c.w().mintRoundNo = 1;
+        c.w().mblnDealPending = true;   // the round's cards: the host's closed, the joiner's open
+        c.w().mblnServerSCardClosed = true;
+        c.w().mblnClientSCardClosed = false;
+        c.peer.sock.Close();
+        ASSERT_TRUE(waitFor([&] { return c.p().tcpMultiPlayer.State() == Winsock::sckClosing; }));
+        c.t.ui.standing[QStringLiteral("Reconnect")] = reconnect;
+        c.w().tmrWinsockState.setEnabled(true);
+        c.w().tmrWinsockState.fire();
+        ASSERT_EQ(c.t.ui.boxesTitled(QStringLiteral("Reconnect")), 1);
+        EXPECT_FALSE(c.w().mblnDealPending);
+        EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+        EXPECT_FALSE(c.w().t.imgPCard[0]->hasPicture());
+        if (reconnect == MsgResult::Yes) {
+            EXPECT_EQ(c.p().tcpMultiPlayer.State(), Winsock::sckListening);
+            c.w().tmrWinsockState.fire();   // shows the waiting window (closed at once here)
+            EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+            EXPECT_FALSE(c.w().t.imgPCard[0]->hasPicture());
+        }
+    }
+}
