@@ -159,7 +159,8 @@ TEST(TwoCopies, ThreeRoundTournamentWithTheScoreCardHandshake) {
 
 namespace {
 // Two copies at the end of a single deal: the deal is played out by both scripted players, and the
-// "Play Again?" answers come in the given order.
+// "Play Again?" answers come in the given order. Each player stops at its question, so that a next
+// deal does not run on to its own end while the test looks at the first.
 struct RematchCase {
     const char* name;
     bool hostFirst;           // the host answers first; the other answers once that side waits
@@ -171,9 +172,14 @@ void playToTheQuestion(TwoCopies& c, const RematchCase& k) {
     Copy* second = k.hostFirst ? c.joiner.get() : c.host.get();
     const MsgResult firstAnswer = k.hostFirst ? k.host : k.joiner;
     const MsgResult secondAnswer = k.hostFirst ? k.joiner : k.host;
-    first->ui.standing[QStringLiteral("Play Again?")] = firstAnswer;
+    first->ui.onBox = [first, firstAnswer](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+        first->stopPlayingHere();
+        return firstAnswer;
+    };
     second->ui.onBox = [first, second, secondAnswer](const ShownBox& b) -> std::optional<MsgResult> {
         if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+        second->stopPlayingHere();
         // The question stays open (the event loop running) until the other side's yes has come in
         // here and that side waits for this answer.
         const GameInfoRec& info = second->onItsThread().g.GameInfo;

@@ -94,11 +94,15 @@ void Copy::chooseMode(int mode, const Setup& s) {
 }
 
 void Copy::startPlaying() {
-    run([](Program& p) {
-        auto* player = new QTimer(&p);
-        QObject::connect(player, &QTimer::timeout, &p, [&p] { playerStep(p); });
-        player->start(1);
+    run([this](Program& p) {
+        m_player = new QTimer(&p);
+        QObject::connect(m_player, &QTimer::timeout, &p, [&p] { playerStep(p); });
+        m_player->start(1);
     });
+}
+
+void Copy::stopPlayingHere() {
+    if (m_player) m_player->stop();
 }
 
 void Copy::seedDeals(int base) {

@@ -12,9 +12,11 @@
 #include "support/ScriptedUi.h"
 #include "support/TestProgram.h"
 
+#include <QPointer>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTime>
 
 #include <functional>
@@ -72,6 +74,8 @@ public:
 
     // The scripted player clicks whenever it may (a 1 ms timer on the copy's thread).
     void startPlaying();
+    // The scripted player stops; for code that already runs on the copy's thread (a box hook).
+    void stopPlayingHere();
 
     // Where the copy stands (for a test's failure message).
     std::string describe();
@@ -100,6 +104,7 @@ private:
         }
     };
     Thread m_thread;
+    QPointer<QTimer> m_player;
 };
 
 // A host and a joiner with the windows both show scripted as a player would use them: the waiting
