@@ -4,6 +4,7 @@
 #include "support/Link.h"
 #include "support/TwoCopies.h"
 
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -141,5 +142,46 @@ TEST(LostLink, NoRoundIsLeftPendingAfterTheLinkIsLostBetweenRounds) {
             EXPECT_EQ(c.t.info().gintGameInProgress, 0);
             EXPECT_FALSE(c.w().t.imgPCard[0]->hasPicture());
         }
+    }
+}
+
+// The socket of a copy in the middle of a network deal reports that the link failed (as one that
+// timed out or became unreachable does). Host or joiner, the deal is cleared (it must not go on
+// against the computer, nor stay waiting for a peer that is gone) and the player is asked whether to
+// reconnect: No is single player, the host's Yes listens again.
+TEST(LostLink, SocketErrorDuringADealGoesAsALostLinkOnEitherSide) {
+    struct Case {
+        const char* name;
+        int mode;
+        MsgResult reconnect;
+        int socketAfter;
+        int modeAfter;
+    } cases[] = {
+        {"host, no", 1, MsgResult::No, Winsock::sckClosed, 0},
+        {"host, yes", 1, MsgResult::Yes, Winsock::sckListening, 1},
+        {"joiner, no", 2, MsgResult::No, Winsock::sckClosed, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        NetCopy c(k.mode);
+        c.opponentMoves(Layout{{0, 4, 8}, {1, 5, 9}, {12, 16, 20}, {24}});   // the opponent to move
+        c.t.info().gintGameInProgress = 1;
+        c.w().tmrWinsockState.setEnabled(true);
+        c.t.ui.standing[QStringLiteral("Reconnect")] = k.reconnect;
+        for (QTcpSocket* s : c.p().tcpMultiPlayer.findChildren<QTcpSocket*>())
+            if (s->state() == QAbstractSocket::ConnectedState) emit s->errorOccurred(QAbstractSocket::NetworkError);
+        EXPECT_TRUE(waitFor([&] { return c.t.ui.boxesTitled(QStringLiteral("Reconnect")) == 1; }, 2000));
+        ASSERT_FALSE(c.t.ui.boxes.empty());
+        EXPECT_EQ(c.t.ui.boxes.front().title, QStringLiteral("Winsock Error 10053"));
+        EXPECT_EQ(c.t.ui.boxes.size(), 2u);
+        EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+        EXPECT_FALSE(c.w().t.imgPCard[0]->hasPicture());
+        EXPECT_FALSE(c.w().tmrComputer.enabled());
+        EXPECT_EQ(c.p().tcpMultiPlayer.State(), k.socketAfter);
+        EXPECT_EQ(c.t.info().gintGameMode, k.modeAfter);
+        EXPECT_EQ(c.w().tmrWinsockState.enabled(), k.modeAfter != 0);
+        // Later ticks add nothing: the loss was reported once.
+        c.w().tmrWinsockState.fire();
+        EXPECT_EQ(c.t.ui.boxes.size(), 2u);
     }
 }
