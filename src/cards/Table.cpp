@@ -95,6 +95,7 @@ void Table::NewGame(bool blnClearAll) {
         // A fresh start: the next round of the game given up is not dealt (with both cards counted
         // as closed, the host's watcher would deal it at once, also with nobody connected).
         w.mblnDealPending = false;
+        ++m_freshStarts;
     }
     w.mintPlayerTurns = 0;
     w.mintCompTurns = 0;
@@ -116,8 +117,12 @@ void Table::DealCards() {
         // The host tells its peer only while connected; the joiner has no such test.
         const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
         if (announce) {
+            const int freshStarts = m_freshStarts;
             p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0));
             if (p.ended()) return;
+            // The link was lost while the deal was being announced, and its fall-back has cleared
+            // the table for a fresh start: this deal is over before it was laid out.
+            if (m_freshStarts != freshStarts) return;
         }
     }
 

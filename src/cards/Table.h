@@ -38,6 +38,7 @@ private:
     Hanafuda& g;
     MainWindow& w;
     int m_deals = 0;
+    int m_freshStarts = 0;   // tables cleared for a fresh start (NewGame(true))
 };
 
 }  // namespace pw

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace pw;
@@ -184,4 +186,32 @@ TEST(LostLink, SocketErrorDuringADealGoesAsALostLinkOnEitherSide) {
         c.w().tmrWinsockState.fire();
         EXPECT_EQ(c.t.ui.boxes.size(), 2u);
     }
+}
+
+// The link fails while the host's "DEAL" is on its way, and the watcher reports it inside that
+// send's wait: the table has been cleared for a fresh start and the copy is in single player, so the
+// deal is not laid out after all (the computer would otherwise play the peer's hand of a network deal).
+TEST(LostLink, DealWhoseAnnouncementLostTheLinkIsNotLaidOut) {
+    NetCopy c(1);
+    c.t.ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
+    c.w().tmrWinsockState.setEnabled(true);
+    QTcpSocket* link = nullptr;
+    for (QTcpSocket* s : c.p().tcpMultiPlayer.findChildren<QTcpSocket*>())
+        if (s->state() == QAbstractSocket::ConnectedState) link = s;
+    ASSERT_TRUE(link);
+    bool failed = false;
+    QObject::connect(link, &QTcpSocket::bytesWritten, [&] {
+        if (std::exchange(failed, true)) return;
+        emit link->errorOccurred(QAbstractSocket::NetworkError);
+        c.w().tmrWinsockState.fire();   // the watcher's tick comes during the send's wait
+    });
+    c.p().table.imgDeck_Click();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(c.t.ui.boxesTitled(QStringLiteral("Reconnect")), 1);
+    EXPECT_EQ(c.t.info().gintGameMode, 0);
+    EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+    for (Control* hand : c.w().t.imgPCard) EXPECT_FALSE(hand->hasPicture());
+    for (Control* place : c.w().t.imgTCard) EXPECT_FALSE(place->hasPicture());
+    EXPECT_FALSE(c.w().tmrComputer.enabled());
+    EXPECT_EQ(c.w().form.mousePointer(), 0);
 }
