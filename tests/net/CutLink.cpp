@@ -37,10 +37,12 @@ struct Watch {
     std::atomic<bool> declined{false};   // the player answered "Play Again?" No: the program ends by choice
     std::atomic<bool> cut{false};
     std::atomic<qint64> cutAt{0};   // when, on the run's clock
+    std::atomic<bool> networkDeal{false};   // the deal on the table was dealt in network play
 };
 
 // The link goes, as the given copy sees it go: its socket is dropped at once (the peer gets a reset),
-// or the connection is shut both ways under it (both ends read its end).
+// the connection is shut both ways under it (both ends read its end), or its socket reports that the
+// connection failed (the peer learns of it when the copy closes its end).
 void cutLink(Program& p, How how) {
     for (QTcpSocket* s : p.tcpMultiPlayer.findChildren<QTcpSocket*>()) {
         if (s->state() != QAbstractSocket::ConnectedState) continue;
@@ -51,8 +53,10 @@ void cutLink(Program& p, How how) {
             sockaddr unspecified{};
             unspecified.sa_family = AF_UNSPEC;
             ::connect(fd, &unspecified, sizeof unspecified);
-        } else {
+        } else if (how == How::Shutdown) {
             ::shutdown(fd, SHUT_RDWR);
+        } else {
+            emit s->errorOccurred(QAbstractSocket::NetworkError);
         }
     }
 }
@@ -75,11 +79,17 @@ void watchTraffic(Copy& copy, Watch& watch, const CutPoint* cutHere, const QElap
 }
 
 // The scripted player clicks while the copy plays a network game; once the copy is back in single
-// player it stops, so that no game against the computer follows.
-void playNetworkGames(Copy& copy) {
-    copy.run([](Program& p) {
+// player it stops, so that no game against the computer follows. It notes whether each deal it sees
+// was dealt in network play.
+void playNetworkGames(Copy& copy, Watch& watch) {
+    copy.run([&watch](Program& p) {
         auto* player = new QTimer(&p);
-        QObject::connect(player, &QTimer::timeout, &p, [&p] {
+        auto seen = std::make_shared<int>(p.table.deals());
+        QObject::connect(player, &QTimer::timeout, &p, [&p, &watch, seen] {
+            if (p.table.deals() != *seen) {
+                *seen = p.table.deals();
+                watch.networkDeal = p.g.GameInfo.gintGameMode != 0;
+            }
             if (p.g.GameInfo.gintGameMode != 0) playerStep(p);
         });
         player->start(1);
@@ -117,6 +127,9 @@ struct Rest {
     int loopLevel = 0;
     QStringList open;   // windows still open
     bool computer = false, flip = false, watcher = false, inTick = false, arrivalBusy = false;
+    // Back in single player with the network deal still on the table: the computer would finish the
+    // peer's hand, and the deal could enter the records.
+    bool networkDealLeft = false;
 
     bool atRest() const {
         return ended || (mode == 0 && waits == 0 && loopLevel <= 1 && open.isEmpty() && !computer && !flip && !watcher &&
@@ -131,8 +144,8 @@ struct Rest {
     }
 };
 
-Rest restOf(Copy& copy) {
-    return copy.run([&copy](Program& p) {
+Rest restOf(Copy& copy, const Watch& watch) {
+    return copy.run([&copy, &watch](Program& p) {
         Rest r;
         r.ended = p.ended();
         r.mode = p.g.GameInfo.gintGameMode;
@@ -146,6 +159,7 @@ Rest restOf(Copy& copy) {
         r.watcher = w.tmrWinsockState.enabled();
         r.inTick = w.tmrComputer.inTick() || w.tmrFlipTimer.inTick() || w.tmrWinsockState.inTick();
         r.arrivalBusy = w.mblnDataArrivalBusy;
+        r.networkDealLeft = !r.ended && r.mode == 0 && p.g.GameInfo.gintGameInProgress != 0 && watch.networkDeal;
         return r;
     });
 }
@@ -188,7 +202,7 @@ std::string describe(const CutPoint& c) {
         .arg(QLatin1String(c.side == Side::Host ? "host" : "joiner"))
         .arg(c.k)
         .arg(QLatin1String(c.count == Count::Received ? "received" : "sent"))
-        .arg(QLatin1String(c.how == How::Reset ? "reset" : "shut down"))
+        .arg(QLatin1String(c.how == How::Reset ? "reset" : c.how == How::Shutdown ? "shut down" : "socket error"))
         .toStdString();
 }
 
@@ -239,13 +253,13 @@ Outcome play(const CutPoint& c) {
     }
     if (connected) {
         host.seedDeals(c.scenario == Scenario::Tournament ? 7000 : c.scenario == Scenario::Rematch ? 5200 : 3600);
-        playNetworkGames(host);
-        playNetworkGames(joiner);
+        playNetworkGames(host, hostWatch);
+        playNetworkGames(joiner, joinerWatch);
         host.run([](Program& p) { p.table.imgDeck_Click(); });
     }
 
     // Both copies come to rest, and stay there a moment later.
-    const auto bothAtRest = [&] { return restOf(host).atRest() && restOf(joiner).atRest(); };
+    const auto bothAtRest = [&] { return restOf(host, hostWatch).atRest() && restOf(joiner, joinerWatch).atRest(); };
     const bool rested = waitFor(bothAtRest, 40000) && (pumpFor(30), bothAtRest());
     out.cut = hostWatch.cut || joinerWatch.cut;
     if (out.cut) out.restMs = clock.elapsed() - (hostWatch.cut ? hostWatch.cutAt : joinerWatch.cutAt);
@@ -258,8 +272,10 @@ Outcome play(const CutPoint& c) {
         const QByteArray& records;
     };
     for (const Seen& s : {Seen{"host", host, hostWatch, hostRecords}, Seen{"joiner", joiner, joinerWatch, joinerRecords}}) {
-        const Rest r = restOf(s.copy);
+        const Rest r = restOf(s.copy, s.watch);
         if (!rested && !r.atRest()) out.problems.push_back(std::string(s.who) + " not at rest: " + r.text() + "; " + s.copy.describe());
+        if (r.networkDealLeft)
+            out.problems.push_back(std::string(s.who) + " is in single player with the network deal on its table: " + s.copy.describe());
         if (r.ended && !s.watch.declined) out.problems.push_back(std::string(s.who) + " ended unasked: " + s.copy.describe());
         checkShown(s.who, s.copy, c.scenario, out.problems);
         QStringList titles;

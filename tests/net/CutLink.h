@@ -23,6 +23,7 @@ enum class Count { Received, Sent };
 enum class How {
     Reset,      // the copy drops its socket at once: the peer sees the connection reset
     Shutdown,   // the connection is shut both ways under the copy: both ends see it end
+    Error,      // the copy's socket reports a failure of the connected link (timed out, unreachable)
 };
 
 struct CutPoint {

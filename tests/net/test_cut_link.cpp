@@ -4,13 +4,16 @@
 // game, with no wait, window or timer left running, nothing unexpected asked, and the records files
 // unchanged.
 //
-// The sweep of every k on both sides, both ways of counting and both ways of cutting takes minutes:
-// PETALWICK_CUT_SWEEP=full runs it (scripts/cut-sweep.sh). By default every k of the single deal and
-// a stride of the others run. PETALWICK_CUT_K=<k> tries one cut point only.
+// The sweep of every k on both sides, both ways of counting and all three ways of cutting takes
+// minutes: PETALWICK_CUT_SWEEP=full runs it (scripts/cut-sweep.sh). By default every k of the single
+// deal and a stride of the longer games run, each cut by a reset and by a socket error. To look at one
+// cut point: PETALWICK_CUT_K=<k>, PETALWICK_CUT_HOW=<0 reset, 1 shutdown, 2 socket error>, and
+// PETALWICK_CUT_VERBOSE=1 lists what each copy showed.
 #include "CutLink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,10 +67,11 @@ TEST_P(CutLink, BothCopiesComeToRestAfterEveryCut) {
 
     const bool full = fullSweep();
     const int stride = full || l.scenario == Scenario::SingleDeal ? 1 : kStride;
-    std::vector<How> ways{How::Reset};
-    if (full) ways.push_back(How::Shutdown);
+    std::vector<How> ways{How::Reset, How::Error};
+    if (full) ways = {How::Reset, How::Shutdown, How::Error};
+    if (const char* how = std::getenv("PETALWICK_CUT_HOW")) ways = {static_cast<How>(std::clamp(std::atoi(how), 0, 2))};
     const int line = (l.side == Side::Joiner ? 2 : 0) + (l.count == Count::Sent ? 1 : 0);
-    std::vector<int> ks = cutPoints(n, stride, 2 + line);
+    std::vector<int> ks = cutPoints(n, stride, 2 + line % stride);
     if (onlyK() > 0) ks = {onlyK()};
 
     int tried = 0, made = 0;
@@ -76,10 +80,9 @@ TEST_P(CutLink, BothCopiesComeToRestAfterEveryCut) {
     for (How how : ways) {
         for (int k : ks) {
             const CutPoint c{l.scenario, l.side, l.count, how, k};
-            const Outcome o = play(c);
+            Outcome o = play(c);
             // A copy that took long to come to rest after the cut sat in a wait until its bound.
-            if (o.restMs > kSlowMs)
-                failures.push_back(describe(c) + ": came to rest " + std::to_string(o.restMs) + " ms after the cut");
+            if (o.restMs > kSlowMs) o.problems.push_back("came to rest " + std::to_string(o.restMs) + " ms after the cut");
             ++tried;
             if (o.cut)
                 ++made;
