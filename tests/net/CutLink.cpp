@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace pw::test::cut {
 
