@@ -46,6 +46,7 @@ QString Table::CreateToolTip(int intNum) const {
 
 void Table::NewGame(bool blnClearAll) {
     TableControls& t = w.t;
+    ++m_resets;
     if (g.GameInfo.gintGameInProgress == 0) {
         // A fresh score table starts a fresh tournament: the yaku of a tournament given up before
         // its last round do not count in the next one's record.
@@ -95,7 +96,6 @@ void Table::NewGame(bool blnClearAll) {
         // A fresh start: the next round of the game given up is not dealt (with both cards counted
         // as closed, the host's watcher would deal it at once, also with nobody connected).
         w.mblnDealPending = false;
-        ++m_freshStarts;
     }
     w.mintPlayerTurns = 0;
     w.mintCompTurns = 0;
@@ -117,12 +117,12 @@ void Table::DealCards() {
         // The host tells its peer only while connected; the joiner has no such test.
         const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
         if (announce) {
-            const int freshStarts = m_freshStarts;
+            const int resets = m_resets;
             p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0));
             if (p.ended()) return;
-            // The link was lost while the deal was being announced, and its fall-back has cleared
-            // the table for a fresh start: this deal is over before it was laid out.
-            if (m_freshStarts != freshStarts) return;
+            // The table was cleared while the deal was being announced (the link was lost and its
+            // fall-back started afresh): this deal is over before it was laid out.
+            if (m_resets != resets) return;
         }
     }
 

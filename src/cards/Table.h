@@ -32,13 +32,17 @@ public:
     // How many deals have been started (a deal can start while the end of the last one still waits
     // for the peer: its "DEAL" comes in the middle).
     int deals() const { return m_deals; }
+    // How many times the table has been cleared. A handler that pumped the event loop (a send, the
+    // pause after a turned-up card) sees from it that the deal it was playing is gone meanwhile (the
+    // peer quit or dealt anew, the link was lost) and goes no further.
+    int resets() const { return m_resets; }
 
 private:
     Program& p;
     Hanafuda& g;
     MainWindow& w;
     int m_deals = 0;
-    int m_freshStarts = 0;   // tables cleared for a fresh start (NewGame(true))
+    int m_resets = 0;
 };
 
 }  // namespace pw
