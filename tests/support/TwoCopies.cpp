@@ -75,6 +75,11 @@ std::string Copy::describe() {
     return d.toStdString();
 }
 
+void Copy::stopPlayingHere() {
+    // Stopped, not deleted: the hook may run inside one of the player's own clicks.
+    if (auto* player = onItsThread().findChild<QTimer*>(QStringLiteral("scriptedPlayer"))) player->stop();
+}
+
 bool Copy::waitUntil(const std::function<bool(Program&)>& pred, int timeoutMs) {
     return waitFor([&] { return run([&](Program& p) { return pred(p); }); }, timeoutMs);
 }
@@ -94,15 +99,12 @@ void Copy::chooseMode(int mode, const Setup& s) {
 }
 
 void Copy::startPlaying() {
-    run([this](Program& p) {
-        m_player = new QTimer(&p);
-        QObject::connect(m_player, &QTimer::timeout, &p, [&p] { playerStep(p); });
-        m_player->start(1);
+    run([](Program& p) {
+        auto* player = new QTimer(&p);
+        player->setObjectName(QStringLiteral("scriptedPlayer"));
+        QObject::connect(player, &QTimer::timeout, &p, [&p] { playerStep(p); });
+        player->start(1);
     });
-}
-
-void Copy::stopPlayingHere() {
-    if (m_player) m_player->stop();
 }
 
 void Copy::seedDeals(int base) {

@@ -12,11 +12,9 @@
 #include "support/ScriptedUi.h"
 #include "support/TestProgram.h"
 
-#include <QPointer>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QTime>
 
 #include <functional>
@@ -74,14 +72,14 @@ public:
 
     // The scripted player clicks whenever it may (a 1 ms timer on the copy's thread).
     void startPlaying();
-    // The scripted player stops; for code that already runs on the copy's thread (a box hook).
-    void stopPlayingHere();
 
     // Where the copy stands (for a test's failure message).
     std::string describe();
 
     // The copy's program, for code that already runs on the copy's thread (a box or window hook).
     Program& onItsThread() { return *m_thread.program; }
+    // The scripted player stops, from code that already runs on the copy's thread.
+    void stopPlayingHere();
 
     // Fixes the time of day the copy's deals are seeded with: deal n uses base + n x 4177 s.
     void seedDeals(int base);
@@ -104,7 +102,6 @@ private:
         }
     };
     Thread m_thread;
-    QPointer<QTimer> m_player;
 };
 
 // A host and a joiner with the windows both show scripted as a player would use them: the waiting
