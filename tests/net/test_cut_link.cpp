@@ -6,8 +6,9 @@
 //
 // The sweep of every k on both sides, both ways of counting and all three ways of cutting takes
 // minutes: PETALWICK_CUT_SWEEP=full runs it (scripts/cut-sweep.sh). By default every k of the single
-// deal and a stride of the longer games run, each cut by a reset and by a socket error. To look at one
-// cut point: PETALWICK_CUT_K=<k>, PETALWICK_CUT_HOW=<0 reset, 1 shutdown, 2 socket error>, and
+// deal and a stride of the longer games run, cut by a reset on the lines that count received
+// messages and by a socket error on those that count sent ones. To look at one cut point:
+// PETALWICK_CUT_K=<k>, PETALWICK_CUT_HOW=<0 reset, 1 shutdown, 2 socket error>, and
 // PETALWICK_CUT_VERBOSE=1 lists what each copy showed.
 #include "CutLink.h"
 
@@ -67,10 +68,11 @@ TEST_P(CutLink, BothCopiesComeToRestAfterEveryCut) {
 
     const bool full = fullSweep();
     const int stride = full || l.scenario == Scenario::SingleDeal ? 1 : kStride;
-    std::vector<How> ways{How::Reset, How::Error};
+    const int line = (l.side == Side::Joiner ? 2 : 0) + (l.count == Count::Sent ? 1 : 0);
+    // The sample cuts a line's points one way, by a reset or a socket error, in turn from line to line.
+    std::vector<How> ways{line % 2 == 0 ? How::Reset : How::Error};
     if (full) ways = {How::Reset, How::Shutdown, How::Error};
     if (const char* how = std::getenv("PETALWICK_CUT_HOW")) ways = {static_cast<How>(std::clamp(std::atoi(how), 0, 2))};
-    const int line = (l.side == Side::Joiner ? 2 : 0) + (l.count == Count::Sent ? 1 : 0);
     std::vector<int> ks = cutPoints(n, stride, 2 + line % stride);
     if (onlyK() > 0) ks = {onlyK()};
 
