@@ -93,6 +93,9 @@ void Table::NewGame(bool blnClearAll) {
         g.GameInfo.gintGameInProgress = 0;
         w.mblnServerSCardClosed = true;
         w.mblnClientSCardClosed = true;
+        // A fresh start: the next round of the game given up is not dealt (with both cards counted
+        // as closed, the host's watcher would deal it at once, also with nobody connected).
+        w.mblnDealPending = false;
     }
     w.mintPlayerTurns = 0;
     w.mintCompTurns = 0;
@@ -114,8 +117,12 @@ void Table::DealCards() {
         // The host tells its peer only while connected; the joiner has no such test.
         const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
         if (announce) {
+            const int resets = m_resets;
             p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0));
             if (p.ended()) return;
+            // The table was cleared while the deal was being announced (the link was lost and its
+            // fall-back started afresh): this deal is over before it was laid out.
+            if (m_resets != resets) return;
         }
     }
 

@@ -15,12 +15,17 @@ void ConnectionStatusForm::Form_Load() {
     caption = p.connectionStatus.mstrFormCaption;
     Label1 = p.connectionStatus.mstrFormComments;
     Timer1.setEnabled(p.w.tmrWinsockState.enabled());
+    m_overLink = p.tcpMultiPlayer.State() == Winsock::sckConnected;
 }
 
 void ConnectionStatusForm::Timer1_Timer() {
     QCoreApplication::processEvents();
     if (p.ended()) return;
-    if (p.tcpMultiPlayer.State() == Winsock::sckConnected && p.g.GameInfo.gintSockState != Winsock::sckConnected) {
+    const int state = p.tcpMultiPlayer.State();
+    // The link came up before the watcher acted on it; or the peer this window waited on is gone
+    // (whoever showed the window goes on, and the loss is reported, once it has closed).
+    if ((state == Winsock::sckConnected && p.g.GameInfo.gintSockState != Winsock::sckConnected) ||
+        (m_overLink && state != Winsock::sckConnected)) {
         Timer1.setEnabled(false);
         p.ui.closeModal(Dialog::ConnectionStatus);
         return;

@@ -46,9 +46,19 @@ void Watcher::showConnectionWindow(int kind, const QString& caption, const QStri
 void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {
     if (p.ended()) return;
     Winsock& sock = p.tcpMultiPlayer;
+    // The watcher had acted on the connection: this error ends a live link, not an attempt to make one.
+    const bool linked = g.GameInfo.gintSockState == Winsock::sckConnected;
     p.ui.msgBox(Description, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Winsock Error ") + QString::number(Number));
     if (p.ended()) return;
     sock.Close();
+    if (linked) {
+        // As any lost link, on either side: the game in progress is cleared (it cannot go on, and
+        // must not go on against the computer) and the player may reconnect. The kept state starts
+        // afresh, so that every state of a new attempt counts as a change.
+        g.GameInfo.gintSockState = 0;
+        lostLink();
+        return;
+    }
     if (g.GameInfo.gintGameMode != 2) return;   // the host's socket stays closed until Setup
     const MsgResult r = p.ui.msgBox(QStringLiteral("Do you want to try and reconnect?"), MsgButtons::YesNo,
                                     MsgIcon::Question, QStringLiteral("Reconnect"));

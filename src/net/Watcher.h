@@ -21,6 +21,9 @@ public:
     // joiner aims at the host's address. Stops at the first failing operation and returns its error.
     SockError InitMultiPlayer();
     void tcpMultiPlayer_ConnectionRequest(long requestID);
+    // A socket error is reported. One that ends a connection the watcher had acted on goes on as a
+    // lost link, on either side; one while listening or connecting closes the socket, and the joiner
+    // may try again.
     void tcpMultiPlayer_Error(int Number, const QString& Description);
     void tmrWinsockState_Timer();
 

@@ -146,11 +146,14 @@ void Rounds::tournamentRound(int deal) {
     if (!network || g.GameInfo.gblnLocalPlaysFirst) {
         p.ui.showModal(Dialog::ScoreCard);
     } else {
-        // Wait for the peer's card to open first; give up when the link is lost meanwhile. A peer
-        // that never announces its card is not waited for past the bound: the card shows anyway.
+        // Wait for the peer's card to open first; give up when the link is lost meanwhile, as soon as
+        // the socket says so: the watcher may be unable to report it yet (this end of the round can
+        // run inside its tick). A peer that never announces its card is not waited for past the
+        // bound: the card shows anyway.
         p.waitUntil(
             [this] {
-                return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0;
+                return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0 ||
+                       p.tcpMultiPlayer.State() != Winsock::sckConnected;
             },
             WaitBound{0, 0, p.opts.peerScoreCardMs, std::min(5, p.opts.peerScoreCardMs)});
         if (p.ended()) return;

@@ -160,6 +160,11 @@ void Program::mnuHHelp_Click() {
 }
 
 WaitResult Program::waitUntil(const std::function<bool()>& done, const WaitBound& bound) {
+    struct Counted {
+        int& n;
+        explicit Counted(int& count) : n(count) { ++n; }
+        ~Counted() { --n; }
+    } counted(m_waits);
     return pumpUntil(done, [this] { return m_ended; }, bound);
 }
 

@@ -111,6 +111,8 @@ public:
 
     // Pumps the event loop until done() holds, the program ends or the bound is reached.
     WaitResult waitUntil(const std::function<bool()>& done, const WaitBound& bound);
+    // How many of those waits are running now (they nest: a handler that runs inside one may wait too).
+    int waitsInProgress() const { return m_waits; }
 
     // Ends the program at once: timers stop, the window layer quits. Safe to call more than once.
     void End();
@@ -141,6 +143,7 @@ signals:
 
 private:
     bool m_ended = false;
+    int m_waits = 0;
 };
 
 }  // namespace pw

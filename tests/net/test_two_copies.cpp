@@ -34,18 +34,22 @@ TEST(TwoCopies, ConnectSendsTheHostsOptionsAndTheHostDealsOneDeckToBoth) {
 namespace {
 
 // Both copies play whole deals with the scripted player; at each "Play Again?" each copy records
-// what the deal left and checks the deal's invariants, then answers.
+// what the deal left and checks the deal's invariants, then answers. The last No waits until the
+// peer has its own last question: a copy that declined at once could otherwise leave before the peer
+// had replayed its last moves (the peer would then see the link go, not the end of the deal).
 struct PlayedDeals {
     std::vector<DealSnapshot> host, joiner;
 };
 
-void recordDealEnds(Copy& copy, std::vector<DealSnapshot>& into, int deals) {
-    copy.ui.onBox = [&copy, &into, deals](const ShownBox& b) -> std::optional<MsgResult> {
+void recordDealEnds(Copy& copy, const Copy& peer, std::vector<DealSnapshot>& into, int deals) {
+    copy.ui.onBox = [&copy, &peer, &into, deals](const ShownBox& b) -> std::optional<MsgResult> {
         if (b.title != QLatin1String("Play Again?")) return std::nullopt;
         Program& p = copy.onItsThread();
         expectDealEndInvariants(p);
         into.push_back(snapshot(p));
-        return static_cast<int>(into.size()) < deals ? MsgResult::Yes : MsgResult::No;
+        if (static_cast<int>(into.size()) < deals) return MsgResult::Yes;
+        EXPECT_TRUE(waitFor([&] { return peer.ui.boxesTitled(QStringLiteral("Play Again?")) >= deals; }, 30000));
+        return MsgResult::No;
     };
 }
 
@@ -65,8 +69,8 @@ TEST(TwoCopies, ManySeededWholeDealsEndAlikeOnBothCopies) {
     ASSERT_TRUE(c.connect());
     const int deals = 12;
     PlayedDeals played;
-    recordDealEnds(*c.host, played.host, deals);
-    recordDealEnds(*c.joiner, played.joiner, deals);
+    recordDealEnds(*c.host, *c.joiner, played.host, deals);
+    recordDealEnds(*c.joiner, *c.host, played.joiner, deals);
     c.host->seedDeals(3600);
     c.host->startPlaying();
     c.joiner->startPlaying();
@@ -166,7 +170,8 @@ TEST(TwoCopies, ThreeRoundTournamentWithTheScoreCardHandshake) {
 
 namespace {
 // Two copies at the end of a single deal: the deal is played out by both scripted players, and the
-// "Play Again?" answers come in the given order.
+// "Play Again?" answers come in the given order. Each player stops at its question, so that a next
+// deal does not run on to its own end while the test looks at the first.
 struct RematchCase {
     const char* name;
     bool hostFirst;           // the host answers first; the other answers once that side waits
@@ -178,9 +183,14 @@ void playToTheQuestion(TwoCopies& c, const RematchCase& k) {
     Copy* second = k.hostFirst ? c.joiner.get() : c.host.get();
     const MsgResult firstAnswer = k.hostFirst ? k.host : k.joiner;
     const MsgResult secondAnswer = k.hostFirst ? k.joiner : k.host;
-    first->ui.standing[QStringLiteral("Play Again?")] = firstAnswer;
+    first->ui.onBox = [first, firstAnswer](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+        first->stopPlayingHere();
+        return firstAnswer;
+    };
     second->ui.onBox = [first, second, secondAnswer](const ShownBox& b) -> std::optional<MsgResult> {
         if (b.title != QLatin1String("Play Again?")) return std::nullopt;
+        second->stopPlayingHere();
         // The question stays open (the event loop running) until the other side's yes has come in
         // here and that side waits for this answer.
         const GameInfoRec& info = second->onItsThread().g.GameInfo;

@@ -75,6 +75,11 @@ std::string Copy::describe() {
     return d.toStdString();
 }
 
+void Copy::stopPlayingHere() {
+    // Stopped, not deleted: the hook may run inside one of the player's own clicks.
+    if (auto* player = onItsThread().findChild<QTimer*>(QStringLiteral("scriptedPlayer"))) player->stop();
+}
+
 bool Copy::waitUntil(const std::function<bool(Program&)>& pred, int timeoutMs) {
     return waitFor([&] { return run([&](Program& p) { return pred(p); }); }, timeoutMs);
 }

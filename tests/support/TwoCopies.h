@@ -79,6 +79,8 @@ public:
 
     // The copy's program, for code that already runs on the copy's thread (a box or window hook).
     Program& onItsThread() { return *m_thread.program; }
+    // The scripted player stops, from code that already runs on the copy's thread.
+    void stopPlayingHere();
 
     // Fixes the time of day the copy's deals are seeded with: deal n uses base + n x 4177 s.
     void seedDeals(int base);
