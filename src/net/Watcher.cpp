@@ -82,6 +82,12 @@ void Watcher::tmrWinsockState_Timer() {
     if (p.ended()) return;
     Winsock& sock = p.tcpMultiPlayer;
     GameInfoRec& gi = g.GameInfo;
+    // A peer that closed right after its last moves: those moves are replayed first, and a deal they
+    // ended shows its result here too. (The replay takes them within a few of its ticks; a move it
+    // cannot take is dropped or ends the link, so this never waits for ever.)
+    const bool dealEnding = w.mintPlayerTurns == 8 && w.mintCompTurns == 8;
+    if (sock.State() == Winsock::sckClosing && w.tmrComputer.enabled() && (p.dispatcher.nextCard() || dealEnding))
+        return;
     // A vanished host is noticed on every tick, also while polling is suspended.
     if (gi.gintGameMode == 2 && sock.State() == Winsock::sckClosing) {
         p.ui.msgBox(QStringLiteral("Your host has just terminated the network connection."), MsgButtons::Ok,

@@ -345,11 +345,11 @@ void Winsock::onSocketError()
 
 void Winsock::onDisconnected()
 {
-    if (m_state != sckConnected)
+    if (m_state != sckConnected || m_peerClosed)
         return;
-    setState(sckClosing);
     m_peerClosed = true;
-    // What arrived before the close is still handed over; a line cut off by the close is not.
+    // What arrived before the close is still handed over, and only then does the state say that the
+    // peer has closed (a line cut off by the close is not handed over).
     pullInput();
     scheduleDelivery();
 }
@@ -364,7 +364,7 @@ void Winsock::onReadyRead()
 
 void Winsock::pullInput()
 {
-    if (!m_socket)
+    if (!m_socket || !m_socket->isOpen())
         return;
     char chunk[4096];
     // Reading pauses while enough messages wait; the socket's own buffer is bounded, so a peer
@@ -400,6 +400,8 @@ void Winsock::deliverNext()
         if (m_messages.empty()) {
             if (m_peerClosed) {
                 m_peerClosed = false;
+                if (m_state == sckConnected)
+                    setState(sckClosing);
                 emit PeerClosed();
             }
             return;

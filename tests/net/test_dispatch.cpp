@@ -383,3 +383,35 @@ TEST(Dispatch, NextRoundDealtWhileTheJoinersCardIsOpenIsKept) {
     EXPECT_FALSE(c.w().mblnDealPending);
     EXPECT_EQ(c.w().mintRoundNo, 1);
 }
+
+// The joiner makes the last play of the deal and at once closes the connection: the host still
+// replays those moves and shows the deal's end before it reports the connection lost.
+TEST(Dispatch, LastMovesBeforeThePeerLeftArePlayedBeforeTheLossIsReported) {
+    NetCopy c(1);
+    c.countArrivals();
+    c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
+    c.t.ui.standing[QStringLiteral("Reconnect")] = MsgResult::No;
+    DealSnapshot atTheEnd;
+    c.t.ui.onBox = [&](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title == QLatin1String("Play Again?")) atTheEnd = snapshot(c.p());
+        return std::nullopt;
+    };
+    c.opponentMoves(kQuiet);
+    c.w().mintPlayerTurns = 8;   // the opponent's eighth play ends the deal
+    c.w().mintCompTurns = 7;
+    ASSERT_FALSE(c.peer.sock.SendData(QStringLiteral("CARD,0,-1")));
+    ASSERT_FALSE(c.peer.sock.SendData(QStringLiteral("CARD,24,3")));
+    ASSERT_TRUE(waitFor([&] { return c.peer.sock.isSendComplete(c.peer.sock.lastSendSerial()); }));
+    c.peer.sock.Close();
+    ASSERT_TRUE(waitFor([&] { return c.p().tcpMultiPlayer.State() == Winsock::sckClosing; }));
+    for (int i = 0; i < 20 && c.t.ui.boxesTitled(QStringLiteral("Reconnect")) == 0; ++i) {
+        c.w().tmrWinsockState.fire();
+        c.tick();
+    }
+    std::vector<QString> titles;
+    for (const ShownBox& b : c.t.ui.boxesSeen()) titles.push_back(b.title);
+    EXPECT_EQ(titles, (std::vector<QString>{QStringLiteral("Play Again?"), QStringLiteral("Remote Connection Closed"),
+                                            QStringLiteral("Reconnect")}));
+    EXPECT_EQ(atTheEnd.panels[1][3], (std::vector<int>{46, 47}));   // the last capture was booked
+    EXPECT_EQ(c.t.info().gintGameMode, 0);
+}
