@@ -55,15 +55,9 @@ bool ConnectionStatusForm::Form_QueryUnload(bool byUser) {
 }
 
 void ConnectionStatusForm::giveUp() {
-    Winsock& sock = p.tcpMultiPlayer;
-    GameInfoRec& gi = p.g.GameInfo;
-    sock.Close();
-    sock.setLocalPort(0);
-    p.w.menu.mnuVChat.setEnabled(false);
-    p.settings.SaveSettings(gi.gintGameType, gi.gintRounds, gi.gblnUseYaku ? 1 : 0, 0);
+    p.watcher.backToSinglePlayer();
     Timer1.setEnabled(false);
-    p.w.tmrWinsockState.setEnabled(false);
-    gi.gintSockState = 0;
+    p.g.GameInfo.gintSockState = 0;
 }
 
 void ConnectionStatusForm::Form_Unload() { Timer1.setEnabled(false); }

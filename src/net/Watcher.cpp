@@ -35,6 +35,15 @@ void Watcher::saveSinglePlayer() {
     p.settings.SaveSettings(gi.gintGameType, gi.gintRounds, gi.gblnUseYaku ? 1 : 0, 0);
 }
 
+void Watcher::backToSinglePlayer() {
+    Winsock& sock = p.tcpMultiPlayer;
+    sock.Close();
+    sock.setLocalPort(0);
+    w.menu.mnuVChat.setEnabled(false);
+    saveSinglePlayer();
+    w.tmrWinsockState.setEnabled(false);
+}
+
 void Watcher::showConnectionWindow(int kind, const QString& caption, const QString& comments) {
     if (p.ui.isShown(Dialog::ConnectionStatus)) return;
     p.connectionStatus.mConnection = kind;
@@ -94,14 +103,10 @@ void Watcher::tmrWinsockState_Timer() {
                     MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed"));
         if (p.ended()) return;
         if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
-        sock.Close();
-        sock.setLocalPort(0);
-        w.menu.mnuVChat.setEnabled(false);
-        saveSinglePlayer();
+        backToSinglePlayer();
         w.mintTurn = 0;
         w.mblnPollSuspended = false;
         w.form.setMousePointer(0);
-        w.tmrWinsockState.setEnabled(false);
         w.mintRoundNo = gi.gintRounds + 1;
         p.table.NewGame(true);
     }
@@ -179,13 +184,9 @@ void Watcher::lostLink() {
                                     MsgIcon::Question, QStringLiteral("Reconnect"));
     if (p.ended()) return;
     if (r != MsgResult::Yes) {
-        sock.Close();
-        sock.setLocalPort(0);
-        w.menu.mnuVChat.setEnabled(false);
-        saveSinglePlayer();
+        backToSinglePlayer();
         w.form.setMousePointer(0);
         w.mintTurn = 0;
-        w.tmrWinsockState.setEnabled(false);
         return;
     }
     if (g.GameInfo.gintGameMode == 1) {

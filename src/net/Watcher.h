@@ -31,6 +31,10 @@ public:
     // link is closed and the player told so, then it goes as a lost link (table cleared, reconnect).
     void outOfStep();
 
+    // Network play given up: the socket closed and its local port freed, Chat off, the options saved
+    // with mode 0 (which also resets the caption), the watcher off.
+    void backToSinglePlayer();
+
 private:
     void react(int state);
     void lostLink();
