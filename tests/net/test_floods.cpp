@@ -109,7 +109,9 @@ TEST(Floods, TheHostsMemoryStaysNearItsRestingFigure) {
         h.flood(k.chunk, k.times);
         std::printf("[ flood ] %s: resting %ld KiB, peak %ld KiB, %lld ms, %d turns of a 2 ms timer\n", k.name, resting,
                     h.peakKiB, static_cast<long long>(took.elapsed()), h.ticks);
-        if (kMeasureMemory) EXPECT_LT(h.peakKiB - resting, 16 * 1024);
+        if (kMeasureMemory) {
+            EXPECT_LT(h.peakKiB - resting, 16 * 1024);
+        }
         EXPECT_GT(h.ticks, 0);
         EXPECT_FALSE(h.t.ui.ended);
         EXPECT_EQ(h.t.p().tcpMultiPlayer.State(), Winsock::sckConnected);
@@ -162,7 +164,9 @@ TEST(Floods, ConnectionsOpenedAndDroppedInALoop) {
         peak = std::max(peak, residentKiB());
     }
     std::printf("[ flood ] connect/drop x200: resting %ld KiB, peak %ld KiB\n", resting, peak);
-    if (kMeasureMemory) EXPECT_LT(peak - resting, 16 * 1024);
+    if (kMeasureMemory) {
+        EXPECT_LT(peak - resting, 16 * 1024);
+    }
     // One report per connection that came and went, nothing more.
     EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Connection Successful")), 200);
     EXPECT_EQ(t.ui.boxesTitled(QStringLiteral("Remote Connection Closed")), 200);

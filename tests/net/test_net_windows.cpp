@@ -192,8 +192,7 @@ TEST(ChatWindow, LineSentWithoutALinkIsListedAndTheSenderTold) {
 TEST(ChatBetweenTwoCopies, ALineArrivesWholeAndOpensTheWindowThere) {
     TwoCopies c;
     ASSERT_TRUE(c.connect());
-    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    ASSERT_TRUE(c.hostDeals());
     // The host moves first, so its Chat entry is on; it opens the chat and sends a line with commas.
     std::vector<QString> joinerSaw;
     c.host->ui.onShow[Dialog::Chat] = [&] {

@@ -24,8 +24,7 @@ TEST(TwoCopies, ConnectSendsTheHostsOptionsAndTheHostDealsOneDeckToBoth) {
         EXPECT_EQ(p.g.GameInfo.gintGameMode, 2);
     });
 
-    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    ASSERT_TRUE(c.hostDeals());
     const auto deck = [](Program& p) { return p.w.mintDeck; };
     EXPECT_EQ(c.host->run(deck), c.joiner->run(deck));
     EXPECT_FALSE(c.joiner->run([](Program& p) { return p.ui.isShown(Dialog::ConnectionStatus); }));
@@ -249,8 +248,7 @@ TEST(TwoCopies, RematchAnswersInEitherOrder) {
 TEST(TwoCopies, HostClosingIsReportedOnceOnTheJoiner) {
     TwoCopies c;
     ASSERT_TRUE(c.connect());
-    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    ASSERT_TRUE(c.hostDeals());
     c.host->ui.standing[QStringLiteral("Quit Petalwick")] = MsgResult::Yes;
     c.host->run([](Program& p) { p.mnuExit_Click(); });
     ASSERT_TRUE(waitFor([&] { return c.joiner->ui.boxesTitled(QStringLiteral("Remote Connection Closed")) == 1; }));
@@ -273,8 +271,7 @@ TEST(TwoCopies, HostClosingIsReportedOnceOnTheJoiner) {
 TEST(TwoCopies, JoinerLeavingClearsTheHostsTableAndYesListensAgain) {
     TwoCopies c;
     ASSERT_TRUE(c.connect());
-    c.host->run([](Program& p) { p.table.imgDeck_Click(); });
-    ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; }));
+    ASSERT_TRUE(c.hostDeals());
     c.host->ui.standing[QStringLiteral("Reconnect")] = MsgResult::Yes;
     c.joiner->ui.standing[QStringLiteral("Quit Petalwick")] = MsgResult::Yes;
     c.joiner->run([](Program& p) { p.mnuExit_Click(); });

@@ -1,5 +1,6 @@
 #include "platform/DataFile.h"
 #include "support/FilePermissions.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,7 @@ using namespace pw::test;
 TEST(DataFile, KindsOfWhatStandsAtAPath) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("file"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("12\r\n");
-    f.close();
+    ASSERT_TRUE(writeFile(file, "12\r\n"));
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(file, dir.filePath(QStringLiteral("to-file"))));
@@ -58,7 +56,7 @@ TEST(DataFile, AFileLivesInTheProgramFolderWhenItIsThereOrCanBeMadeThere) {
     EXPECT_EQ(dataFileFolder(name, program, user), program);
     EXPECT_FALSE(QFileInfo::exists(user));
     EXPECT_TRUE(QDir(program).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));   // no probe left
-    QFile(QDir(program).filePath(QStringLiteral("HOF.mdb"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeFile(QDir(program).filePath(QStringLiteral("HOF.mdb")), {}));
 
     ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0555), 0);
     {

@@ -1,4 +1,5 @@
 #include "shell/ChmFile.h"
+#include "support/Files.h"
 #include "support/TestProgram.h"
 
 #include <QFile>
@@ -58,10 +59,7 @@ TEST(HelpFile, TheCardPageListsEveryCardAndEveryLinkLeadsToAPage) {
 TEST(HelpFile, NotAHelpFileDoesNotOpen) {
     QTemporaryDir dir;
     const QString bogus = dir.filePath(QStringLiteral("PetalwickHelp.chm"));
-    QFile out(bogus);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("this is not a compiled help file");
-    out.close();
+    ASSERT_TRUE(writeFile(bogus, "this is not a compiled help file"));
     ChmFile f(bogus);
     EXPECT_FALSE(f.isOpen());
     EXPECT_FALSE(f.read(QStringLiteral("/index.html")).has_value());

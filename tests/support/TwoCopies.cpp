@@ -137,4 +137,9 @@ bool TwoCopies::connect(const Copy::Setup& s) {
            joiner->waitUntil([](Program& p) { return p.ui.isShown(Dialog::ConnectionStatus) && p.w.mblnPollSuspended; });
 }
 
+bool TwoCopies::hostDeals() {
+    host->run([](Program& p) { p.table.imgDeck_Click(); });
+    return joiner->waitUntil([](Program& p) { return p.g.GameInfo.gintGameInProgress == 1; });
+}
+
 }  // namespace pw::test

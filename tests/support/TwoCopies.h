@@ -114,6 +114,8 @@ struct TwoCopies {
     ~TwoCopies();
     // Host and joiner set up and connected: the host was told to click the deck, the joiner waits.
     bool connect(const Copy::Setup& s = Copy::Setup{});
+    // The host clicks the deck; true once the joiner's copy of the deal is under way.
+    bool hostDeals();
     int port = 0;
     std::unique_ptr<Copy> host, joiner;
 };
