@@ -58,6 +58,8 @@ void ConnectionStatusForm::giveUp() {
     p.watcher.backToSinglePlayer();
     Timer1.setEnabled(false);
     p.g.GameInfo.gintSockState = 0;
+    // The host's deal may have come while the question was open: it cannot go on without the peer.
+    if (p.g.GameInfo.gintGameInProgress != 0) p.table.NewGame(true);
 }
 
 void ConnectionStatusForm::Form_Unload() { Timer1.setEnabled(false); }

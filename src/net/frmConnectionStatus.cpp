@@ -60,7 +60,9 @@ void frmConnectionStatus::sync() {
 
 void frmConnectionStatus::closeFromCode() {
     m_fromCode = true;
-    close();
+    // A close asked for while one is under way would be dropped by the window system: the close under
+    // way sees the flag once its question has been answered.
+    if (!m_closing) close();
 }
 
 void frmConnectionStatus::reject() {
@@ -75,7 +77,11 @@ void frmConnectionStatus::reject() {
 void frmConnectionStatus::closeEvent(QCloseEvent* e) {
     // The close box and Cancel ask first; a close from code or from the system passes.
     const bool byUser = !m_fromCode && e->spontaneous();
-    if (m_form.Form_QueryUnload(byUser)) {
+    m_closing = true;
+    const bool keep = m_form.Form_QueryUnload(byUser);
+    m_closing = false;
+    // What the window waited for may have come while the question was open: then it closes all the same.
+    if (keep && !m_fromCode) {
         e->ignore();
         return;
     }

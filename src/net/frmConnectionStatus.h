@@ -21,7 +21,8 @@ public:
     explicit frmConnectionStatus(Program& p, QWidget* parent = nullptr);
 
     ConnectionStatusForm& form() { return m_form; }
-    // Game code closes the window: no question.
+    // Game code closes the window: no question. A close from code that comes while the player's own
+    // close waits on its question still closes the window, whatever the answer.
     void closeFromCode();
 
     QFrame* Frame1 = nullptr;
@@ -39,6 +40,7 @@ private:
 
     ConnectionStatusForm m_form;
     bool m_fromCode = false;
+    bool m_closing = false;   // a close is under way (its question may be open)
 };
 
 }  // namespace pw

@@ -10,6 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 using namespace pw;
 using namespace pw::test;
@@ -53,6 +56,84 @@ TEST(ConnectionWindowWidget, LayoutCancelAndCloseFromCode) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(t.ui.boxes.size(), 2u);
     EXPECT_EQ(t.p().tcpMultiPlayer.State(), Winsock::sckListening);
+}
+
+// What the window waits for comes while the player's own close waits on its question (the host deals
+// while "Close Connection" is open, the rematch answer comes while "Cancel Connection" is open): the
+// window closes whatever the answer, and the next window asks again.
+TEST(ConnectionWindowWidget, CloseFromCodeDuringTheCancelQuestionAlwaysCloses) {
+    struct Case {
+        const char* name;
+        int kind;            // 1 the host's wait, 2 the joiner's
+        MsgResult answer;    // to the question that was open when the close came
+    } cases[] = {
+        {"host, No", 1, MsgResult::No},
+        {"joiner, No", 2, MsgResult::No},
+        {"host, Yes", 1, MsgResult::Yes},
+        {"joiner, Yes", 2, MsgResult::Yes},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestProgram t(1000.0);
+        listening(t, freePort());
+        t.p().connectionStatus.mConnection = k.kind;
+        const QString title = k.kind == 1 ? QStringLiteral("Cancel Connection") : QStringLiteral("Close Connection");
+        auto dlg = std::make_unique<frmConnectionStatus>(t.p());
+        t.ui.onBox = [&](const ShownBox& b) -> std::optional<MsgResult> {
+            if (b.title != title) return std::nullopt;
+            dlg->closeFromCode();   // game code, while the question is open
+            return k.answer;
+        };
+        // The player presses Cancel once the window runs modally.
+        QTimer::singleShot(0, dlg.get(), [&] { dlg->cmdCancel->click(); });
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, dlg.get(), [&] {
+            ADD_FAILURE() << "the window stayed open";
+            dlg->done(QDialog::Rejected);
+        });
+        failsafe.start(5000);
+        dlg->exec();
+        failsafe.stop();
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(t.ui.boxesTitled(title), 1);
+        const bool gaveUp = k.answer == MsgResult::Yes;
+        EXPECT_EQ(t.p().tcpMultiPlayer.State(), gaveUp ? Winsock::sckClosed : Winsock::sckListening);
+        EXPECT_EQ(t.info().gintGameMode, gaveUp ? 0 : 1);
+
+        // The next window asks again when the player closes it.
+        t.ui.onBox = nullptr;
+        t.ui.answers = {MsgResult::No};
+        dlg = std::make_unique<frmConnectionStatus>(t.p());
+        dlg->show();
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(t.ui.boxesTitled(title), 2);
+    }
+}
+
+// Giving the connection up in the question after the host's deal came meanwhile: the deal cannot go
+// on without the host, so the table is cleared as for a lost link.
+TEST(ConnectionWindowWidget, GivingUpAfterTheHostDealtClearsTheTable) {
+    NetCopy c(2);
+    c.countArrivals();
+    c.w().tmrWinsockState.setEnabled(true);
+    c.p().connectionStatus = {2, QStringLiteral("Connection Successful"), QStringLiteral("Waiting for your host to start the game")};
+    frmConnectionStatus dlg(c.p());
+    c.t.ui.onBox = [&](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title != QLatin1String("Close Connection")) return std::nullopt;
+        c.send(QStringLiteral("DEAL,10:00:00,1"));   // the host deals while the question is open
+        EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+        dlg.closeFromCode();
+        return MsgResult::Yes;
+    };
+    dlg.show();
+    dlg.cmdCancel->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(c.t.info().gintGameMode, 0);
+    EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+    EXPECT_FALSE(c.w().t.imgPCard[0]->hasPicture());
+    EXPECT_FALSE(c.w().tmrComputer.enabled());
 }
 
 TEST(ChatWindowWidget, LayoutTabOrderKeysAndPlainText) {
