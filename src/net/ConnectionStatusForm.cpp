@@ -16,6 +16,7 @@ void ConnectionStatusForm::Form_Load() {
     Label1 = p.connectionStatus.mstrFormComments;
     Timer1.setEnabled(p.w.tmrWinsockState.enabled());
     m_overLink = p.tcpMultiPlayer.State() == Winsock::sckConnected;
+    m_listening = p.tcpMultiPlayer.State() == Winsock::sckListening;
 }
 
 void ConnectionStatusForm::Timer1_Timer() {
@@ -23,9 +24,11 @@ void ConnectionStatusForm::Timer1_Timer() {
     if (p.ended()) return;
     const int state = p.tcpMultiPlayer.State();
     // The link came up before the watcher acted on it; or the peer this window waited on is gone
-    // (whoever showed the window goes on, and the loss is reported, once it has closed).
+    // (whoever showed the window goes on, and the loss is reported, once it has closed); or the host
+    // is no longer listening (a connection came and went before the watcher could act on it, which
+    // it does once the window has closed).
     if ((state == Winsock::sckConnected && p.g.GameInfo.gintSockState != Winsock::sckConnected) ||
-        (m_overLink && state != Winsock::sckConnected)) {
+        (m_overLink && state != Winsock::sckConnected) || (m_listening && state != Winsock::sckListening)) {
         Timer1.setEnabled(false);
         p.ui.closeModal(Dialog::ConnectionStatus);
         return;

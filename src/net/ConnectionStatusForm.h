@@ -1,8 +1,8 @@
 // The connection window as the game sees it: the small modal window shown while the program waits
 // on the network (the host for a joiner, the joiner for the link or the host's first deal, either
 // side for the rematch answer). It animates three cards, closes itself once the link comes up before
-// the watcher acted, or once the link it was waiting on has gone, and lets the player give the
-// connection up after a question.
+// the watcher acted, once the link it was waiting on has gone, or once the host it was shown for no
+// longer listens, and lets the player give the connection up after a question.
 //
 // The widget frmConnectionStatus draws this and forwards Cancel and the close box. Callers close the
 // window from code through the Ui when what they wait for arrives; such a close asks nothing.
@@ -26,8 +26,8 @@ public:
     // Caption and message from the caller's inputs; the animation runs while the watcher does.
     void Form_Load();
     // Every 500 ms: pump once; close the window when the link has come up before the watcher acted
-    // on it, or when the window was waiting on a connected peer and the connection has ended; else
-    // show the next frame of the animation.
+    // on it, when the window was waiting on a connected peer and the connection has ended, or when it
+    // was waiting for a joiner and the socket no longer listens; else show the next frame.
     void Timer1_Timer();
     // Cancel: the close that follows asks the question.
     void cmdCancel_Click();
@@ -61,6 +61,9 @@ private:
     // Shown while connected: the wait is for the peer's next message (the host's first deal, the
     // answer to a rematch), which a connection that has ended will never bring.
     bool m_overLink = false;
+    // Shown while the host listens: the wait is for a joiner, and a host that no longer listens has
+    // nobody coming.
+    bool m_listening = false;
 };
 
 }  // namespace pw

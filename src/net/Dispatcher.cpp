@@ -24,6 +24,11 @@ void Dispatcher::clearCards() { m_cards.clear(); }
 void Dispatcher::forgetDeal() {
     m_cards.clear();
     m_earlyRematchYes = false;
+    m_peerDeclined = false;
+}
+
+bool Dispatcher::dealtOnThisLink() const {
+    return m_dealConnection != 0 && m_dealConnection == p.tcpMultiPlayer.connectionSerial();
 }
 
 void Dispatcher::tcpMultiPlayer_DataArrival(long) {
@@ -99,6 +104,7 @@ void Dispatcher::deal(const QString& text) {
     if (g.GameInfo.gintGameMode != 1 && p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
     w.mstrSeed = d.seed;
     w.mintTurn = d.turn;
+    m_dealConnection = p.tcpMultiPlayer.connectionSerial();
     p.table.DealCards();
     if (p.ended()) return;
     buffer().clear();
@@ -107,20 +113,26 @@ void Dispatcher::deal(const QString& text) {
 void Dispatcher::newGame(bool playAgain) {
     GameInfoRec& gi = g.GameInfo;
     if (gi.gblnRematchReplyPending) {
-        // The local question is still open: a yes lets the local yes go on without waiting.
-        if (playAgain) gi.gblnRematchReplyPending = false;
+        // The local question is still open: a yes lets the local yes go on without waiting; a no is
+        // told once the question has been answered.
+        if (playAgain)
+            gi.gblnRematchReplyPending = false;
+        else
+            m_peerDeclined = true;
     } else if (p.rounds.rematchOfferWaiting()) {
         // The local player said yes and waits for this answer (or is still sending the offer). The
-        // first answer ends the wait; any more of them are no answer to anything.
+        // first answer ends the wait (any more of them are no answer to anything); a no is told by the
+        // end of the deal once the wait is over, before anything else happens.
         p.rounds.rematchAnswered();
+        if (!playAgain) m_peerDeclined = true;
         if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
-        if (!playAgain)
-            p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
-                        QStringLiteral("Rematch Declined"));
-    } else if (playAgain && !p.rounds.rematchOfferOpen()) {
-        // Before the local question was asked: kept for it. (A refusal then needs no word: the
-        // peer's program ends, and the lost connection is reported.)
-        m_earlyRematchYes = true;
+    } else if (!p.rounds.rematchOfferOpen()) {
+        // Before the local question was asked (this copy still plays the deal's last moves): kept
+        // for it.
+        if (playAgain)
+            m_earlyRematchYes = true;
+        else
+            m_peerDeclined = true;
     }
     if (p.ended()) return;
     buffer().clear();

@@ -36,6 +36,11 @@ public:
     // The peer said yes to another game before this copy's own end of the deal asked (its last
     // steps were still being replayed): the answer is kept for that question, and taken by it.
     bool takeEarlyRematchYes() { return std::exchange(m_earlyRematchYes, false); }
+    // The peer said no to another game at the end of this deal (whenever its answer came: before
+    // this copy's own end of the deal, while its question was open, or while it waited for the answer).
+    bool peerDeclined() const { return m_peerDeclined; }
+    // The host's deal has come over the present connection (the joiner has nothing left to wait for).
+    bool dealtOnThisLink() const;
     // What the peer sent for a deal that is over (a new deal starts, or the table is cleared).
     void forgetDeal();
 
@@ -51,6 +56,9 @@ private:
     MainWindow& w;
     std::deque<QString> m_cards;
     bool m_earlyRematchYes = false;
+    bool m_peerDeclined = false;
+    // The connection over which the last "DEAL" came.
+    quint64 m_dealConnection = 0;
     // The host's options are taken once a connection (the host sends them as it connects).
     quint64 m_setupConnection = 0;
 };

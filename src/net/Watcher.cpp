@@ -16,11 +16,18 @@ SockError Watcher::InitMultiPlayer() {
     if (SockError e = sock.Close()) return e;
     if (g.GameInfo.gintGameMode == 1) {
         if (sock.LocalPort() == 0) sock.setLocalPort(p.opts.port);
-        return sock.Listen();
+        return listen();
     }
     if (sock.RemoteHost() != g.GameInfo.gstrHostIP) sock.setRemoteHost(g.GameInfo.gstrHostIP);
     if (sock.RemotePort() == 0) sock.setRemotePort(p.opts.port);
     return {};
+}
+
+SockError Watcher::listen() {
+    // A failure is reported by the error event that follows; it needs to know that listening failed.
+    const SockError e = p.tcpMultiPlayer.Listen();
+    m_listenFailed = static_cast<bool>(e);
+    return e;
 }
 
 void Watcher::tcpMultiPlayer_ConnectionRequest(long requestID) {
@@ -42,6 +49,8 @@ void Watcher::backToSinglePlayer() {
     w.menu.mnuVChat.setEnabled(false);
     saveSinglePlayer();
     w.tmrWinsockState.setEnabled(false);
+    // A later connection starts afresh: each of its states counts as a change.
+    g.GameInfo.gintSockState = 0;
 }
 
 void Watcher::showConnectionWindow(int kind, const QString& caption, const QString& comments) {
@@ -55,48 +64,64 @@ void Watcher::showConnectionWindow(int kind, const QString& caption, const QStri
 void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {
     if (p.ended()) return;
     Winsock& sock = p.tcpMultiPlayer;
+    GameInfoRec& gi = g.GameInfo;
+    // The watcher's tick saw the error state first and is reporting it: once is enough.
+    if (gi.gintSockState == Winsock::sckError) return;
+    const bool host = gi.gintGameMode == 1;
     // The watcher had acted on the connection: this error ends a live link, not an attempt to make one.
-    const bool linked = g.GameInfo.gintSockState == Winsock::sckConnected;
-    p.ui.msgBox(Description, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Winsock Error ") + QString::number(Number));
+    const bool linked = gi.gintSockState == Winsock::sckConnected;
+    if (host && !linked && !m_listenFailed) {
+        // Something connected and failed before the game knew of it: no opponent was there, so
+        // there is nothing to tell. The host goes on waiting for one.
+        sock.Close();
+        listenAgain();
+        return;
+    }
+    // Taken up here: a tick of the watcher while the box is open must not report it a second time.
+    gi.gintSockState = Winsock::sckError;
+    const bool portTaken = host && !linked && Number == Winsock::sckAddressInUse;
+    p.ui.msgBox(portTaken ? QStringLiteral("Your computer cannot host a game: network port %1 is already in use by another "
+                                           "program (perhaps another copy of Petalwick).  Close that program and choose "
+                                           "Host A Game again.")
+                                .arg(sock.LocalPort())
+                          : Description,
+                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Winsock Error ") + QString::number(Number));
     if (p.ended()) return;
     sock.Close();
     if (linked) {
         // As any lost link, on either side: the game in progress is cleared (it cannot go on, and
         // must not go on against the computer) and the player may reconnect. The kept state starts
         // afresh, so that every state of a new attempt counts as a change.
-        g.GameInfo.gintSockState = 0;
+        gi.gintSockState = 0;
         lostLink();
         return;
     }
-    if (g.GameInfo.gintGameMode != 2) return;   // the host's socket stays closed until Setup
-    const MsgResult r = p.ui.msgBox(QStringLiteral("Do you want to try and reconnect?"), MsgButtons::YesNo,
-                                    MsgIcon::Question, QStringLiteral("Reconnect"));
-    if (p.ended()) return;
-    if (r == MsgResult::Yes) {
-        g.GameInfo.gintSockState = 0;
-        // The new attempt's states must reach the watcher, also when the lost connection had
-        // suspended its polling.
-        w.mblnPollSuspended = false;
-        sock.Connect();
+    if (host) {
+        // Listening failed: there is no game to host. Back to single player, with no question.
+        backToSinglePlayer();
+        w.form.setMousePointer(0);
+        if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
         return;
     }
-    saveSinglePlayer();
+    // The joiner's attempt failed: the connection's end is reported as the watcher reports it, after
+    // the error itself, and one question offers to try again.
+    react(Winsock::sckError, Winsock::sckError);
+}
+
+void Watcher::listenAgain() {
+    g.GameInfo.gintSockState = 0;   // so that listening shows the waiting window again
+    w.mintTurn = 0;
     w.form.setMousePointer(0);
-    if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
-    g.GameInfo.gintSockState = 0;
-    w.tmrWinsockState.setEnabled(false);
+    listen();
 }
 
 void Watcher::tmrWinsockState_Timer() {
     if (p.ended()) return;
     Winsock& sock = p.tcpMultiPlayer;
     GameInfoRec& gi = g.GameInfo;
-    // A peer that closed right after its last moves: those moves are replayed first, and a deal they
-    // ended shows its result here too. (The replay takes them within a few of its ticks; a move it
-    // cannot take is dropped or ends the link, so this never waits for ever.)
-    const bool dealEnding = w.mintPlayerTurns == 8 && w.mintCompTurns == 8;
-    if (sock.State() == Winsock::sckClosing && w.tmrComputer.enabled() && (p.dispatcher.nextCard() || dealEnding))
-        return;
+    // A peer that closed right after its last moves (and perhaps its answer to "Play Again?"): the
+    // deal is played out here as the peer saw it and its end runs, and only then is the loss reported.
+    if (sock.State() == Winsock::sckClosing && (peerMovesLeft() || p.rounds.tellsRematchFirst())) return;
     // A vanished host is noticed on every tick, also while polling is suspended.
     if (gi.gintGameMode == 2 && sock.State() == Winsock::sckClosing) {
         p.ui.msgBox(QStringLiteral("Your host has just terminated the network connection."), MsgButtons::Ok,
@@ -117,8 +142,9 @@ void Watcher::tmrWinsockState_Timer() {
     const int state = sock.State();
     if (state != gi.gintSockState) {
         // Kept before acting, so a tick that comes while this one waits acts only on a further change.
+        const int before = gi.gintSockState;
         gi.gintSockState = state;
-        react(state);
+        react(state, before);
         if (p.ended()) return;
     }
 
@@ -130,7 +156,21 @@ void Watcher::tmrWinsockState_Timer() {
     }
 }
 
-void Watcher::react(int state) {
+bool Watcher::peerMovesLeft() const {
+    if (!w.tmrComputer.enabled()) return false;   // the opponent is not moving
+    if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) return true;   // its next tick ends the deal
+    if (p.dispatcher.nextCard()) return true;
+    // Without a message the turn goes on through playing the chosen card and turning up the pile
+    // card, and ends once a turned-up card that took nothing is on the table. (A move that cannot be
+    // taken is dropped or ends the link, so this never holds for ever.)
+    switch (w.mintCompStep) {
+    case 0: return false;
+    case 3: return !w.t.imgFlipCard->hasPicture();
+    default: return true;
+    }
+}
+
+void Watcher::react(int state, int before) {
     Winsock& sock = p.tcpMultiPlayer;
     GameInfoRec& gi = g.GameInfo;
     const bool host = gi.gintGameMode == 1;
@@ -152,12 +192,20 @@ void Watcher::react(int state) {
                         MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Connection Successful"));
         } else {
             w.mblnPollSuspended = true;
+            // The host may have dealt already, before this tick came: then nothing is left to wait for.
+            if (p.dispatcher.dealtOnThisLink()) break;
             showConnectionWindow(2, QStringLiteral("Connection Successful"), QStringLiteral("Waiting for your host to start the game"));
             if (p.ended()) return;
             if (sock.State() != Winsock::sckConnected) w.mblnPollSuspended = false;
         }
         break;
     case Winsock::sckClosing:
+        if (host && before != Winsock::sckConnected) {
+            // A connection that ended before the watcher acted on it: no opponent had joined yet.
+            sock.Close();
+            listenAgain();
+            break;
+        }
         p.ui.msgBox(QStringLiteral("Your opponent has just terminated the network connection."), MsgButtons::Ok,
                     MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed"));
         if (p.ended()) return;
@@ -183,18 +231,22 @@ void Watcher::lostLink() {
     const MsgResult r = p.ui.msgBox(QStringLiteral("Do you want to try and reconnect?"), MsgButtons::YesNo,
                                     MsgIcon::Question, QStringLiteral("Reconnect"));
     if (p.ended()) return;
+    // Network play may have been given up while the question was open: there is nothing to reconnect.
+    if (g.GameInfo.gintGameMode == 0) return;
     if (r != MsgResult::Yes) {
+        // The joiner's connecting window may still be showing (its attempt failed).
+        if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
         backToSinglePlayer();
         w.form.setMousePointer(0);
         w.mintTurn = 0;
         return;
     }
     if (g.GameInfo.gintGameMode == 1) {
-        w.mintTurn = 0;
-        w.form.setMousePointer(0);
-        sock.Listen();   // the next tick shows the waiting window
+        listenAgain();   // the next tick shows the waiting window
     } else {
-        w.mblnPollSuspended = false;   // the new attempt is followed from its first state
+        // The new attempt is followed from its first state, and its own failure is reported again.
+        g.GameInfo.gintSockState = 0;
+        w.mblnPollSuspended = false;
         sock.Connect();
     }
 }

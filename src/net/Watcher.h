@@ -21,9 +21,11 @@ public:
     // joiner aims at the host's address. Stops at the first failing operation and returns its error.
     SockError InitMultiPlayer();
     void tcpMultiPlayer_ConnectionRequest(long requestID);
-    // A socket error is reported. One that ends a connection the watcher had acted on goes on as a
-    // lost link, on either side; one while listening or connecting closes the socket, and the joiner
-    // may try again.
+    // A socket error is reported, once. One that ends a connection the watcher had acted on goes on
+    // as a lost link, on either side. A host that cannot listen is told so plainly and is back in
+    // single player; a connection that failed before the host knew of it is no news, and the host
+    // goes on listening. A joiner's failed attempt is followed by the watcher's report of it and
+    // the question whether to try again.
     void tcpMultiPlayer_Error(int Number, const QString& Description);
     void tmrWinsockState_Timer();
 
@@ -36,8 +38,15 @@ public:
     void backToSinglePlayer();
 
 private:
-    void react(int state);
+    // Acts on a new socket state; before is the state the watcher had acted on until now.
+    void react(int state, int before);
     void lostLink();
+    // The opponent's turn can still go on from the peer's messages already received.
+    bool peerMovesLeft() const;
+    // The host listens (again); a failure is reported by the error event.
+    SockError listen();
+    // The host goes on waiting for an opponent, the waiting window showing again.
+    void listenAgain();
     // Back to single player: the options saved with mode 0, which also resets the caption.
     void saveSinglePlayer();
     void showConnectionWindow(int kind, const QString& caption, const QString& comments);
@@ -45,6 +54,7 @@ private:
     Program& p;
     Hanafuda& g;
     MainWindow& w;
+    bool m_listenFailed = false;   // the host's last attempt to listen failed
 };
 
 }  // namespace pw

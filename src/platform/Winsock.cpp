@@ -35,7 +35,7 @@ QString describe(int number)
         return QStringLiteral("Connection is aborted due to timeout or other failure");
     case 10013:
         return QStringLiteral("Permission denied");
-    case 10048:
+    case Winsock::sckAddressInUse:
         return QStringLiteral("Address in use");
     case 10049:
         return QStringLiteral("Address is not available from the local machine");
@@ -60,7 +60,7 @@ int numberFor(QAbstractSocket::SocketError e)
     case QAbstractSocket::SocketAccessError:
         return 10013;
     case QAbstractSocket::AddressInUseError:
-        return 10048;
+        return Winsock::sckAddressInUse;
     case QAbstractSocket::SocketAddressNotAvailableError:
         return 10049;
     case QAbstractSocket::NetworkError:
@@ -164,7 +164,7 @@ SockError Winsock::Listen()
     }
     if (!m_server->listen(QHostAddress::AnyIPv4, quint16(m_localPort))) {
         const QAbstractSocket::SocketError e = m_server->serverError();
-        return fail(e == QAbstractSocket::AddressInUseError ? 10048 : numberFor(e));
+        return fail(numberFor(e));
     }
     setState(sckListening);
     return {};

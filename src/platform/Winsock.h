@@ -51,6 +51,7 @@ public:
     static constexpr int sckHostNotFound = 11001;
     static constexpr int sckTimedOut = 10060;
     static constexpr int sckConnectAborted = 10053;
+    static constexpr int sckAddressInUse = 10048;     // the port to listen on is taken
     static constexpr int kMaxMessage = 64 * 1024;
 
     explicit Winsock(QObject* parent = nullptr);

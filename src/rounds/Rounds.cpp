@@ -4,6 +4,8 @@
 #include "platform/PictureIds.h"
 #include "shell/Program.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace pw {
@@ -46,6 +48,18 @@ void Rounds::settlingWait() {
     m_lastSettleTurns = r.turns;
 }
 
+bool Rounds::tellsRematchFirst() const {
+    return m_ending > 0 && (m_askingRematch || p.dispatcher.peerDeclined());
+}
+
+bool Rounds::toldDeclined() {
+    if (!p.dispatcher.peerDeclined()) return false;
+    g.GameInfo.gblnRematchReplyPending = false;
+    p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
+                QStringLiteral("Rematch Declined"));
+    return true;
+}
+
 void Rounds::rematchOffer() {
     if (g.GameInfo.gblnRematchReplyPending) {
         g.GameInfo.gblnRematchReplyPending = false;
@@ -82,6 +96,11 @@ void Rounds::declineNewGame() {
 
 void Rounds::EndMatch() {
     if (p.ended()) return;
+    ++m_ending;
+    const auto over = qScopeGuard([this] {
+        --m_ending;
+        if (m_ending == 0) m_askingRematch = false;
+    });
     const int deal = p.table.deals();
     sweep();
     if (g.GameInfo.gintGameType == 0)
@@ -95,7 +114,12 @@ void Rounds::singleGame(int deal) {
     g.GameInfo.gintGameInProgress = 0;
     CheckWinLose();
     if (p.ended()) return;
-    if (network) g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
+    if (network) {
+        m_askingRematch = true;
+        // The peer said no before this copy had played the deal out: nothing is asked.
+        if (toldDeclined()) return;
+        g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
+    }
     const MsgResult answer = askPlayAgain();
     if (p.ended()) return;
     if (network) settlingWait();
@@ -103,9 +127,12 @@ void Rounds::singleGame(int deal) {
     w.mintTurn = sideTotal(0) > sideTotal(1) ? 0 : 1;
     if (answer == MsgResult::Yes) {
         if (network) {
+            if (toldDeclined() || p.ended()) return;   // the peer's no came while the question was open
             if (p.tcpMultiPlayer.State() == Winsock::sckClosing) return;
             rematchOffer();
             if (p.ended() || p.table.deals() != deal) return;
+            if (toldDeclined()) return;   // the answer to the offer
+            if (p.ended()) return;
         }
         p.table.NewGame(false);
         // Only the host deals the rematch, so that both copies play one deck: the joiner's next deal
@@ -188,16 +215,23 @@ void Rounds::tournamentRound(int deal) {
 }
 
 bool Rounds::lastRound(int deal) {
+    const bool network = networkPlay();
+    if (network) {
+        m_askingRematch = true;
+        if (toldDeclined()) return false;
+    }
     const MsgResult answer = askPlayAgain();
     if (p.ended()) return false;
     settlingWait();
     if (p.ended()) return false;
-    const bool network = networkPlay();
     if (answer == MsgResult::Yes) {
         if (network) {
+            if (toldDeclined() || p.ended()) return false;
             if (p.tcpMultiPlayer.State() != Winsock::sckClosing) rematchOffer();
             if (p.ended()) return false;
             if (p.table.deals() != deal) return true;
+            if (toldDeclined()) return false;
+            if (p.ended()) return false;
             if (networkPlay()) {
                 p.table.NewGame(false);
                 if (w.mintTurn == 1) w.mblnClientSCardClosed = false;

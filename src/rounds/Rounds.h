@@ -23,6 +23,11 @@ public:
     // The round-result cue of a tournament round, by its margin.
     void EndComment();
 
+    // The end of a deal is running and has yet to tell the player how the rematch went: the question
+    // is open or being answered, or the peer has declined and is told so once the deal's end shows.
+    // A peer that left meanwhile is reported only after that.
+    bool tellsRematchFirst() const;
+
     // The local offer of another game is being sent or waits for the peer's answer; the answer came.
     bool rematchOfferOpen() const { return m_offerOpen; }
     bool rematchOfferWaiting() const { return m_offerOpen && !m_offerAnswered; }
@@ -45,6 +50,9 @@ private:
     void declineNewGame();
     void settlingWait();
     void rematchOffer();
+    // The peer has said no to another game: the player is told. True when so (the deal's end then
+    // deals nothing: the lost link, which follows, clears the table).
+    bool toldDeclined();
     // deal: the table's deal count when this end of a deal began; a count that has moved on since
     // means the peer's next deal is already on the table and must not be cleared.
     void singleGame(int deal);
@@ -58,6 +66,8 @@ private:
     int m_lastSettleTurns = 0;
     bool m_offerOpen = false;
     bool m_offerAnswered = false;
+    int m_ending = 0;            // EndMatch is running (it may run inside itself through a nested deal)
+    bool m_askingRematch = false;   // from the result to the end of the rematch exchange
 };
 
 }  // namespace pw

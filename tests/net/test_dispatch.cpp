@@ -119,10 +119,13 @@ TEST(Dispatch, RematchAnswerWhileTheQuestionIsOpenAndAfterTheLocalYes) {
     NetCopy c(1);
     c.countArrivals();
     c.t.info().gblnRematchReplyPending = true;
-    c.send(QStringLiteral("NEWG,1"));   // a no while the question is open changes nothing
+    c.send(QStringLiteral("NEWG,1"));   // a no while the question is open is kept for its answer
     EXPECT_TRUE(c.t.info().gblnRematchReplyPending);
+    EXPECT_TRUE(c.p().dispatcher.peerDeclined());
+    c.p().dispatcher.forgetDeal();   // as the next deal does
     c.send(QStringLiteral("NEWG,0"));
     EXPECT_FALSE(c.t.info().gblnRematchReplyPending);
+    EXPECT_FALSE(c.p().dispatcher.peerDeclined());
     EXPECT_TRUE(c.t.ui.boxes.empty());
 
     // The local side said yes first and waits: the peer's no closes the window and says so.

@@ -11,18 +11,28 @@
 namespace pw::test {
 
 MsgResult ScriptedUi::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    const ShownBox box{text, buttons, icon, title};
     std::function<std::optional<MsgResult>(const ShownBox&)> hook;
+    ShownBox box{text, buttons, icon, title, {}};
+    int hold = 0;
     {
         std::lock_guard lock(m_mutex);
+        box.under = m_openBoxes;
         boxes.push_back(box);
         hook = onBox;
+        hold = ended ? 0 : holdBoxesMs;
+        m_openBoxes.push_back(title);
     }
     std::optional<MsgResult> answer;
     if (hook) answer = hook(box);
+    if (hold > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(hold, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::lock_guard lock(m_mutex);
+    m_openBoxes.removeAt(m_openBoxes.lastIndexOf(title));
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     if (answer) return *answer;
-    std::lock_guard lock(m_mutex);
     if (auto it = standing.find(title); it != standing.end()) return it->second;
     if (!answers.empty()) {
         const MsgResult r = answers.front();

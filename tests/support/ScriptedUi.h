@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -25,6 +26,8 @@ struct ShownBox {
     MsgButtons buttons;
     MsgIcon icon;
     QString title;
+    // The titles of the boxes that were still open beneath this one when it showed, oldest first.
+    QStringList under;
 };
 
 class ScriptedUi : public Ui {
@@ -40,6 +43,9 @@ public:
     std::map<Dialog, std::function<void()>> onShow;
     // A question that has no answer is answered No; with strict off it also passes silently.
     bool strict = true;
+    // Each box stays open this long before it is answered, the event loop running meanwhile, as a
+    // player takes time to read it (0: answered at once).
+    int holdBoxesMs = 0;
 
     std::vector<ShownBox> boxes;
     std::vector<Dialog> shown;
@@ -67,6 +73,7 @@ public:
 private:
     mutable std::recursive_mutex m_mutex;
     std::set<Dialog> m_open;
+    QStringList m_openBoxes;
     std::map<Dialog, QEventLoop*> m_loops;
 };
 
