@@ -13,6 +13,43 @@
 
 namespace pw {
 
+// What the options may be: the values the options dialog can save, and the defaults.
+namespace options {
+inline constexpr int kSingleGame = 0;
+inline constexpr int kTournament = 1;
+inline constexpr int kMinRounds = 2;
+inline constexpr int kMaxRounds = 20;
+
+inline constexpr int kDefaultGameType = kSingleGame;
+inline constexpr int kDefaultRounds = 10;
+inline constexpr int kDefaultUseYaku = -1;   // on, as the settings file writes it
+inline constexpr int kDefaultGameMode = 0;   // single player
+
+constexpr bool validGameType(int v) { return v == kSingleGame || v == kTournament; }
+constexpr bool validRounds(int v) { return v >= kMinRounds && v <= kMaxRounds; }
+constexpr bool validGameMode(int v) { return v >= 0 && v <= 2; }   // single player, host, joiner
+constexpr int roundsOrDefault(int v) { return validRounds(v) ? v : kDefaultRounds; }
+// Use yaku: 0 is off and any other value on (the program writes -1 or 1), so every value means
+// something; one that is neither reads as on, which is also the default.
+constexpr bool useYakuOn(int v) { return v != 0; }
+}  // namespace options
+
+// The three options a game is played with.
+struct GameOptions {
+    int gameType = options::kDefaultGameType;
+    int rounds = options::kDefaultRounds;
+    bool useYaku = options::useYakuOn(options::kDefaultUseYaku);
+    bool operator==(const GameOptions&) const = default;
+};
+
+// The options from values that did not come through the options dialog (the settings file, the
+// host's "SEUP"), value by value: one the dialog could not have saved is taken as its default, the
+// others as they are. Both copies of a network game then always play the same options.
+constexpr GameOptions gameOptions(int gameType, int rounds, int useYaku) {
+    return {options::validGameType(gameType) ? gameType : options::kDefaultGameType,
+            options::roundsOrDefault(rounds), options::useYakuOn(useYaku)};
+}
+
 // Options and game flags, program-wide.
 struct GameInfoRec {
     int gintGameInProgress = 0;        // 1 while a single game or a tournament runs

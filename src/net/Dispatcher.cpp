@@ -80,8 +80,9 @@ void Dispatcher::handle(const QString& text) {
             case Command::Seup:
                 if (!host && m_setupConnection != p.tcpMultiPlayer.connectionSerial()) {
                     m_setupConnection = p.tcpMultiPlayer.connectionSerial();
-                    const msg::SetupFields s = *msg::parseSetup(text);
-                    p.settings.SaveSettings(s.gameType, s.rounds, -s.useYaku, mode);
+                    // Use yaku is stored as 1 for on ("-1" as sent) and 0 for off.
+                    const GameOptions s = *msg::parseSetup(text);
+                    p.settings.SaveSettings(s.gameType, s.rounds, s.useYaku ? 1 : 0, mode);
                     w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
                 }
                 break;

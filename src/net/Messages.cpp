@@ -94,13 +94,12 @@ std::optional<bool> parseNewGame(const QString& message) {
     return *answer == 0;
 }
 
-std::optional<SetupFields> parseSetup(const QString& message) {
+std::optional<GameOptions> parseSetup(const QString& message) {
     const QStringList f = fieldsOf(message);
     if (f.size() < 4 || f.at(0) != kSeup) return std::nullopt;
     const auto type = numberAt(f, 1), rounds = numberAt(f, 2), yaku = numberAt(f, 3);
     if (!type || !rounds || !yaku) return std::nullopt;
-    if ((*type != 0 && *type != 1) || *rounds < 2 || *rounds > 20 || (*yaku != -1 && *yaku != 0)) return std::nullopt;
-    return SetupFields{*type, *rounds, *yaku};
+    return gameOptions(*type, *rounds, *yaku);
 }
 
 QString chatLine(const QString& message) {

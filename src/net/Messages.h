@@ -3,8 +3,12 @@
 // A message is one text: fields separated by ",", field 0 the command (four capital letters,
 // compared exactly), no quoting. Numbers are plain decimal 16-bit integers with a leading "-" when
 // negative. Everything read here comes from the peer and is untrusted: a reader answers nothing
-// (nullopt) for a message whose fields are missing, not numbers or out of their range.
+// (nullopt) for a message whose fields are missing, not numbers or out of their range. The one
+// exception is an option of "SEUP" outside what the options dialog allows: it is taken as its
+// default, as the settings file's values are.
 #pragma once
+
+#include "cards/GameState.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,13 +58,9 @@ std::optional<CardFields> parseCard(const QString& message);
 // A "NEWG" answer: true to play again ("0"), false for no ("1").
 std::optional<bool> parseNewGame(const QString& message);
 
-struct SetupFields {
-    int gameType = 0;   // 0 single game, 1 tournament
-    int rounds = 0;     // 2 to 20
-    int useYaku = 0;    // -1 on, 0 off, as sent
-};
-// A "SEUP" whose options are ones the options dialog could have saved.
-std::optional<SetupFields> parseSetup(const QString& message);
+// The host's options from a "SEUP" with three numbers; each one the options dialog could not have
+// saved is taken as its default, so the joiner plays what the host's own copy plays.
+std::optional<GameOptions> parseSetup(const QString& message);
 
 // The typed line of a "CHAT": fields 1 to the last joined again with ",".
 QString chatLine(const QString& message);

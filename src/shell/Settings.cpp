@@ -46,6 +46,8 @@ QByteArray settingsText(const SettingsValues& v) {
     return out;
 }
 
+GameOptions optionsOf(const SettingsValues& v) { return gameOptions(v[0], v[1], v[2]); }
+
 QString Settings::filePath() const {
     if (m_folder.isEmpty()) {
         m_folder = dataFileFolder(QString::fromLatin1(kFileName), p.programFolder(), p.userFolder());
@@ -64,9 +66,12 @@ void Settings::LoadSettings() {
         // that is not a regular file stands in the file's place).
         SaveSettings(kDefaults[0], kDefaults[1], kDefaults[2], kDefaults[3]);
     } else {
-        gi.gintGameType = (*v)[0];
-        gi.gintRounds = (*v)[1];
-        gi.gblnUseYaku = (*v)[2] != 0;
+        // Value by value, one outside the options' ranges is taken as its default. The file is not
+        // rewritten for that: it keeps what it holds until the next save.
+        const GameOptions o = optionsOf(*v);
+        gi.gintGameType = o.gameType;
+        gi.gintRounds = o.rounds;
+        gi.gblnUseYaku = o.useYaku;
     }
     // A run always starts as single player, whatever the file says.
     gi.gintGameMode = 0;
@@ -92,7 +97,7 @@ bool Settings::SaveSettings(int intGameType, int intRounds, int intUseYaku, int 
     GameInfoRec& gi = p.g.GameInfo;
     gi.gintGameType = intGameType;
     gi.gintRounds = intRounds;
-    gi.gblnUseYaku = intUseYaku != 0;
+    gi.gblnUseYaku = options::useYakuOn(intUseYaku);
     gi.gintGameMode = intGameMode;
 
     switch (intGameMode) {

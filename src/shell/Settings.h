@@ -2,9 +2,12 @@
 //
 // SaveSettings is the one place where the four option variables and the main window's caption
 // change. The file is untrusted: anything that is not up to four 16-bit integers is replaced by the
-// defaults. A folder that cannot be written never stops the program; the options then hold for the
+// defaults, and a value the options dialog could not have saved is taken as its default (the file
+// keeps it until the next save). A folder that cannot be written never stops the program; the options then hold for the
 // run. What is not a regular file in the file's place is neither read nor replaced.
 #pragma once
+
+#include "cards/GameState.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,13 +26,16 @@ using SettingsValues = std::array<int, 4>;   // game type, rounds, use yaku, gam
 std::optional<SettingsValues> parseSettingsText(const QByteArray& text);
 // The four lines as written: "0\r\n10\r\n-1\r\n0\r\n".
 QByteArray settingsText(const SettingsValues& v);
+// The options a run starts with from the file's values (the game mode is not among them).
+GameOptions optionsOf(const SettingsValues& v);
 
 class Settings {
 public:
     explicit Settings(Program& p) : p(p) {}
 
     static constexpr const char* kFileName = "HANAFUDA.ini";
-    static constexpr SettingsValues kDefaults = {0, 10, -1, 0};
+    static constexpr SettingsValues kDefaults = {options::kDefaultGameType, options::kDefaultRounds,
+                                                  options::kDefaultUseYaku, options::kDefaultGameMode};
 
     // Reads the options at start-up, or writes the defaults when the file is missing or unreadable.
     // The game mode always starts as single player.

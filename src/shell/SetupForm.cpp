@@ -28,7 +28,7 @@ void SetupForm::Form_Load() {
     optGameType_Click(gi.gintGameType != 0 ? 1 : 0);
     txtRounds = QString::number(gi.gintRounds);
     chkUseYaku = gi.gblnUseYaku;
-    optGame_Click(gi.gintGameMode >= 0 && gi.gintGameMode <= 2 ? gi.gintGameMode : 0);
+    optGame_Click(options::validGameMode(gi.gintGameMode) ? gi.gintGameMode : 0);
     txtHostIP = gi.gstrHostIP.left(kHostIPMaxLength);
 }
 
@@ -59,8 +59,7 @@ void SetupForm::txtRounds_KeyPress(int& KeyAscii) {
 
 bool SetupForm::FormValidation() {
     if (optGameType == 1) {
-        const int rounds = numericValue(txtRounds);
-        if (rounds < 2 || rounds > 20) {
+        if (!options::validRounds(numericValue(txtRounds))) {
             mctlFocus = Focus::Rounds;
             p.ui.msgBox(QStringLiteral("Rounds cannot be less than 2 or greater than 20."), MsgButtons::Ok,
                         MsgIcon::Exclamation, QStringLiteral("Invalid Rounds Value"));
@@ -82,7 +81,10 @@ void SetupForm::cmdOK_Click() {
     GameInfoRec& gi = p.g.GameInfo;
     const int mode = std::clamp(optGame, 0, 2);
     const int type = optGameType == 0 ? 0 : 1;
-    const int rounds = numericValue(txtRounds);
+    // A tournament's rounds passed the check above. A single game does not check them, but saves no
+    // rounds that a tournament could not have either: the host sends them to the joiner, which takes
+    // such a value as the default, and both copies must hold the same options.
+    const int rounds = options::roundsOrDefault(numericValue(txtRounds));
     const int useYaku = chkUseYaku ? -1 : 0;
     // Blanks around an address would only make the connection fail.
     const QString host = txtHostIP.trimmed().left(kHostIPMaxLength);

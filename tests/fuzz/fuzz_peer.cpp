@@ -10,8 +10,9 @@
 // "Reconnect", which is answered No (no real connection is made). Once the copy has closed its end
 // of the link, no more messages come.
 //
-// Whatever comes, the copy must not crash, must keep every card in exactly one place, must never
-// open the records file, and its waits must end.
+// Whatever comes, the copy must not crash, must keep every card in exactly one place, must keep its
+// options within what the options dialog allows, must never open the records file, and its waits
+// must end.
 #include "fuzz/FuzzCheck.h"
 #include "net/ConnectionStatusForm.h"
 #include "rounds/ScoreCard.h"
@@ -288,6 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     while (!feed.empty() && !p.ended()) playLine(p, feed.next());
     checkCards(p);
+    // Whatever options a host sends, the copy plays ones its options dialog could have saved.
+    FUZZ_CHECK(options::validGameType(g.gintGameType) && options::validRounds(g.gintRounds));
     // No peer makes the copy open its records.
     FUZZ_CHECK(!QFile::exists(QDir(folder->path()).filePath(QStringLiteral("HOF.mdb"))));
     return 0;

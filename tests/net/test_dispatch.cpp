@@ -71,6 +71,50 @@ TEST(Dispatch, SetupOnTheJoinerStoresTheHostsOptionsAndNothingOnTheHost) {
     EXPECT_EQ(stateOf(host.p()), before);
 }
 
+// The joiner plays what the host plays: an option the options dialog could not have saved is taken
+// as its default, as the host's own copy takes it from its settings file; the others as sent. A
+// "SEUP" whose fields are not three numbers is no "SEUP" and changes nothing.
+TEST(Dispatch, SetupOnTheJoinerTakesEachOptionOutsideTheRangesAsItsDefault) {
+    struct Case {
+        const char* text;
+        SettingsValues stored;   // the joiner's file afterwards (its own options were 1, 7, off)
+    };
+    const Case cases[] = {
+        {"SEUP,0,2,0", {0, 2, 0, 2}},
+        {"SEUP,1,20,-1", {1, 20, 1, 2}},
+        {"SEUP,1,32767,-1", {1, 10, 1, 2}},
+        {"SEUP,1,-32768,0", {1, 10, 0, 2}},
+        {"SEUP,1,1,-1", {1, 10, 1, 2}},
+        {"SEUP,1,21,0", {1, 10, 0, 2}},
+        {"SEUP,2,5,-1", {0, 5, 1, 2}},             // no such game type
+        {"SEUP,-32768,5,0", {0, 5, 0, 2}},
+        {"SEUP,9,9,9", {0, 9, 1, 2}},              // use yaku: any value but 0 is on, stored as 1
+        {"SEUP,1,5,-32768", {1, 5, 1, 2}},
+        {"SEUP,1,5,1", {1, 5, 1, 2}},
+        {"SEUP,1,10,-1,extra", {1, 10, 1, 2}},
+        // Not three numbers: ignored.
+        {"SEUP", {1, 7, 0, 2}},
+        {"SEUP,1,10", {1, 7, 0, 2}},
+        {"SEUP,x,10,-1", {1, 7, 0, 2}},
+        {"SEUP,1,99999,-1", {1, 7, 0, 2}},
+        {"SEUP,1,10,", {1, 7, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        NetCopy joiner(2);
+        joiner.countArrivals();
+        joiner.p().settings.SaveSettings(1, 7, 0, 2);
+        joiner.send(QString::fromUtf8(c.text));
+        EXPECT_EQ(joiner.p().settings.ReadSettingsFile(), c.stored);
+        const GameInfoRec& gi = joiner.t.info();
+        EXPECT_EQ(gi.gintGameType, c.stored[0]);
+        EXPECT_EQ(gi.gintRounds, c.stored[1]);
+        EXPECT_EQ(gi.gblnUseYaku, c.stored[2] != 0);
+        EXPECT_EQ(gi.gintGameMode, 2);
+        EXPECT_TRUE(joiner.t.ui.boxes.empty());
+    }
+}
+
 TEST(Dispatch, ScoreCardMessagesByRole) {
     NetCopy host(1), joiner(2);
     host.countArrivals();
@@ -246,7 +290,7 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
     const char* junk[] = {
         "CARD", "CARD,", "CARD,1", "CARD,x,1", "CARD,8,-1", "CARD,-1,-1", "CARD,0,99", "CARD,0,-2",
         "CARD,99999,1", "CARD,0,32768", "card,0,-1", "DEAL", "DEAL,x", "DEAL,x,7", "DEAL,10:00:00,", "NEWG",
-        "NEWG,9", "SEUP", "SEUP,9,9,9", "SEUP,1,200,-1", "XXXX,1,2", "SCCLX", " QUIT", "\xff\xfe", "CARD,48,1"};
+        "NEWG,9", "SEUP", "SEUP,9,9,x", "SEUP,1,99999,-1", "XXXX,1,2", "SCCLX", " QUIT", "\xff\xfe", "CARD,48,1"};
     for (int mode : {1, 2}) {
         for (int step : {0, 3}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " step " << step);

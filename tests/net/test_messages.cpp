@@ -64,15 +64,19 @@ TEST(Messages, ReadersRefuseWhatDoesNotFit) {
     EXPECT_EQ(parseNewGame(QStringLiteral("NEWG,0")), true);
     EXPECT_EQ(parseNewGame(QStringLiteral("NEWG,1")), false);
     for (const char* bad : {"NEWG", "NEWG,", "NEWG,2", "NEWG,yes"}) EXPECT_FALSE(parseNewGame(QString::fromUtf8(bad))) << bad;
-
-    const auto s = parseSetup(QStringLiteral("SEUP,1,10,-1"));
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->gameType, 1);
-    EXPECT_EQ(s->rounds, 10);
-    EXPECT_EQ(s->useYaku, -1);
-    for (const char* bad : {"SEUP", "SEUP,1,10", "SEUP,2,10,-1", "SEUP,1,1,-1", "SEUP,1,21,-1", "SEUP,1,10,1",
-                            "SEUP,1,30000,-1", "SEUP,x,10,0"})
+    for (const char* bad : {"SEUP", "SEUP,1,10", "SEUP,x,10,0", "SEUP,1,99999,-1", "SEUP,1,10,", "SEUP,1, 10,-1"})
         EXPECT_FALSE(parseSetup(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(Messages, SetupTakesEachOptionOutsideTheRangesAsItsDefault) {
+    struct SetupCase { const char* text; GameOptions options; };
+    const SetupCase setups[] = {
+        {"SEUP,1,10,-1", {1, 10, true}},     {"SEUP,0,2,0", {0, 2, false}},     {"SEUP,1,20,-1", {1, 20, true}},
+        {"SEUP,2,10,-1", {0, 10, true}},     {"SEUP,-1,5,0", {0, 5, false}},    {"SEUP,1,1,-1", {1, 10, true}},
+        {"SEUP,1,21,0", {1, 10, false}},     {"SEUP,1,30000,-1", {1, 10, true}}, {"SEUP,1,-32768,0", {1, 10, false}},
+        {"SEUP,1,10,1", {1, 10, true}},      {"SEUP,1,10,-32768", {1, 10, true}}, {"SEUP,9,0,0", {0, 10, false}},
+    };
+    for (const SetupCase& c : setups) EXPECT_EQ(parseSetup(QString::fromUtf8(c.text)), c.options) << c.text;
 }
 
 TEST(Messages, ChatLineIsEverythingAfterTheCommand) {

@@ -1,4 +1,6 @@
+#include "rounds/ScoreCard.h"
 #include "shell/Settings.h"
+#include "shell/SetupForm.h"
 #include "support/Files.h"
 #include "support/TestProgram.h"
 
@@ -63,6 +65,77 @@ TEST(SettingsFile, ReadsUpToFourValuesMissingOnesAreZero) {
     t.start();
     EXPECT_FALSE(t.info().gblnUseYaku);
     EXPECT_EQ(t.info().gintRounds, 7);
+}
+
+// A file that reads as numbers but holds values the options dialog could not have saved: each such
+// value is taken as its default, the others as they are, and the file is left as it is until the
+// next save (here the options dialog's OK, which writes the options as they were loaded).
+TEST(SettingsFile, ValueOutsideTheOptionsRangesIsTakenAsItsDefault) {
+    struct Case {
+        const char* text;
+        int type, rounds;
+        bool useYaku;
+        const char* saved;   // what OK in the options dialog then writes
+    };
+    const Case cases[] = {
+        {"1\r\n32767\r\n-1\r\n0\r\n", 1, 10, true, "1\r\n10\r\n-1\r\n0\r\n"},
+        {"1\r\n-32768\r\n0\r\n0\r\n", 1, 10, false, "1\r\n10\r\n0\r\n0\r\n"},
+        {"1\r\n1\r\n-1\r\n0\r\n", 1, 10, true, "1\r\n10\r\n-1\r\n0\r\n"},
+        {"1\r\n21\r\n-1\r\n0\r\n", 1, 10, true, "1\r\n10\r\n-1\r\n0\r\n"},
+        {"1\r\n2\r\n-1\r\n0\r\n", 1, 2, true, "1\r\n2\r\n-1\r\n0\r\n"},       // the ends of the range stay
+        {"1\r\n20\r\n1\r\n0\r\n", 1, 20, true, "1\r\n20\r\n-1\r\n0\r\n"},
+        {"7\r\n5\r\n0\r\n0\r\n", 0, 5, false, "0\r\n5\r\n0\r\n0\r\n"},         // no such game type
+        {"-1\r\n5\r\n-1\r\n1\r\n", 0, 5, true, "0\r\n5\r\n-1\r\n0\r\n"},
+        {"1\r\n", 1, 10, false, "1\r\n10\r\n0\r\n0\r\n"},                          // missing rounds read as 0
+        {"0\r\n12\r\n7\r\n0\r\n", 0, 12, true, "0\r\n12\r\n-1\r\n0\r\n"},      // use yaku: any value but 0 is on
+        {"0\r\n12\r\n-32768\r\n2\r\n", 0, 12, true, "0\r\n12\r\n-1\r\n0\r\n"},
+        {"32767\r\n32767\r\n32767\r\n32767\r\n", 0, 10, true, "0\r\n10\r\n-1\r\n0\r\n"},
+        {"-32768,-32768,-32768,-32768", 0, 10, true, "0\r\n10\r\n-1\r\n0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestProgram t;
+        ASSERT_TRUE(writeFile(iniPath(t), c.text));
+        t.start();
+        EXPECT_TRUE(t.ui.boxes.empty());
+        EXPECT_EQ(t.info().gintGameType, c.type);
+        EXPECT_EQ(t.info().gintRounds, c.rounds);
+        EXPECT_EQ(t.info().gblnUseYaku, c.useYaku);
+        EXPECT_EQ(t.info().gintGameMode, 0);
+        EXPECT_EQ(t.w().menu.mnuVScore.enabled(), c.type == 1);
+        EXPECT_EQ(fileBytes(iniPath(t)), QByteArray(c.text));   // nothing stored is lost at start-up
+
+        SetupForm f(t.p());
+        f.Form_Load();
+        EXPECT_EQ(f.optGameType, c.type);
+        EXPECT_EQ(f.txtRounds, QString::number(c.rounds));
+        f.cmdOK_Click();
+        EXPECT_TRUE(t.ui.boxes.empty());
+        EXPECT_EQ(fileBytes(iniPath(t)), QByteArray(c.saved));
+    }
+}
+
+// View > Score lays out one row a round: a file's rounds never make it more than a tournament can have.
+TEST(SettingsFile, ScoreCardOfAHostileFileHoldsNoMoreThanTwentyRounds) {
+    for (const char* text : {"1\r\n32767\r\n-1\r\n0\r\n", "1\r\n-32768\r\n-1\r\n0\r\n",
+                             "5\r\n32767\r\n-1\r\n0\r\n", "1\r\n99\r\n-1\r\n0\r\n"}) {
+        SCOPED_TRACE(text);
+        TestProgram t;
+        ASSERT_TRUE(writeFile(iniPath(t), text));
+        t.start();
+        std::vector<int> rows;
+        t.ui.onShow[Dialog::ScoreCard] = [&] { rows.push_back(ScoreCard(t.p()).Form_Load().rows); };
+        t.p().mnuVScore_Click();
+        t.p().table.DealCards();   // a tournament under way: the card shows its rounds' scores
+        t.p().mnuVScore_Click();
+        for (int r : rows) EXPECT_LE(r, options::kMaxRounds + 2);
+        if (t.info().gintGameType == 1) {
+            EXPECT_EQ(rows, (std::vector<int>{12, 12}));   // the default 10 rounds, a header and a total
+            EXPECT_EQ(t.g().gintScores[0].size(), 11u);
+        } else {
+            EXPECT_TRUE(rows.empty());   // no such game type: a single game has no score card
+        }
+    }
 }
 
 TEST(SettingsFile, GarbageIsReplacedByTheDefaultsWithoutStoppingThePlayer) {

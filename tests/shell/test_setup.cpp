@@ -79,22 +79,26 @@ TEST(SetupDialog, ValidationTable) {
         int type; const char* rounds; int mode; const char* host;
         const char* title;               // the message shown, or null when the entries pass
         SetupForm::Focus focus;
+        int saved = 0;                   // the rounds saved when the entries pass
     };
     using F = SetupForm::Focus;
     const Case cases[] = {
         {1, "0", 0, "", "Invalid Rounds Value", F::Rounds},
         {1, "1", 0, "", "Invalid Rounds Value", F::Rounds},
-        {1, "2", 0, "", nullptr, F::None},
-        {1, "20", 0, "", nullptr, F::None},
+        {1, "2", 0, "", nullptr, F::None, 2},
+        {1, "20", 0, "", nullptr, F::None, 20},
         {1, "21", 0, "", "Invalid Rounds Value", F::Rounds},
         {1, "", 0, "", "Invalid Rounds Value", F::Rounds},
-        {0, "", 0, "", nullptr, F::None},          // a single game has no rounds check
-        {0, "99", 0, "", nullptr, F::None},
+        // A single game has no rounds check, but saves rounds a tournament could not have as the default.
+        {0, "", 0, "", nullptr, F::None, 10},
+        {0, "99", 0, "", nullptr, F::None, 10},
+        {0, "1", 1, "", nullptr, F::None, 10},
+        {0, "15", 0, "", nullptr, F::None, 15},
         {0, "10", 2, "", "Required Field", F::HostIP},
         {0, "10", 2, "   ", "Required Field", F::HostIP},
         {1, "1", 2, "", "Invalid Rounds Value", F::Rounds},   // only the first failure shows
-        {1, "5", 2, "127.0.0.1", nullptr, F::None},
-        {0, "10", 1, "", nullptr, F::None},
+        {1, "5", 2, "127.0.0.1", nullptr, F::None, 5},
+        {0, "10", 1, "", nullptr, F::None, 10},
     };
     for (const Case& c : cases) {
         TestProgram t;
@@ -124,7 +128,9 @@ TEST(SetupDialog, ValidationTable) {
             EXPECT_TRUE(f.mblnSaved);
             EXPECT_FALSE(t.info().gblnSetupCancel);
             EXPECT_EQ(t.info().gintGameType, c.type);
-            EXPECT_EQ(t.info().gintRounds, QByteArray(c.rounds).toInt()) << where;
+            EXPECT_EQ(t.info().gintRounds, c.saved) << where;
+            EXPECT_EQ(t.p().settings.ReadSettingsFile(),
+                      (SettingsValues{c.type, c.saved, -1, c.mode})) << where;
             EXPECT_EQ(t.info().gintGameMode, c.mode);
         }
     }
