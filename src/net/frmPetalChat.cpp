@@ -36,10 +36,14 @@ public:
 
 protected:
     void updateGeometries() override {
-        QListWidget::updateGeometries();
+        // The view sets the scroll range to end with the last row at the bottom, pulling a top line
+        // past that back up: the range is widened again and the top line kept.
         QScrollBar* bar = verticalScrollBar();
+        const int top = bar->value();
+        QListWidget::updateGeometries();
         const int furthest = (count() - kNewestInView) * rowHeight;
         if (count() > kRows && furthest > bar->maximum()) bar->setMaximum(furthest);
+        if (top <= bar->maximum()) bar->setValue(top);
     }
 };
 

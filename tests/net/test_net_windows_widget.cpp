@@ -114,6 +114,11 @@ TEST(ChatWindowWidget, FourteenRowsAndTheNewestLinesInView) {
             for (int i = top; i < n; ++i) EXPECT_TRUE(fullyShown(i)) << n << " lines, line " << i;
         }
         shot(&dlg, width == 10 ? "chat-rows-short.png" : "chat-rows-long.png");
+        // A window that opens over a list of 20 lines (as one opened by an arriving line does).
+        frmPetalChat again(c.p());
+        again.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(again.lstChat->indexAt(QPoint(4, 1)).row(), 8);
     }
 }
 
