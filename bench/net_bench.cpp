@@ -1,11 +1,11 @@
 // Benchmarks of network play: reading a message, and one message there and one back between two
 // copies of the game over 127.0.0.1, through their sockets, senders and dispatchers.
+#include "FreePort.h"
 #include "QuietUi.h"
 #include "net/Messages.h"
 #include "shell/Program.h"
 
 #include <QCoreApplication>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,10 +34,7 @@ struct LinkedPair {
     std::unique_ptr<pw::Program> host, joiner;
 
     LinkedPair() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const int port = probe.serverPort();
-        probe.close();
+        const int port = pw::bench::freePort();
         pw::Program::Options o;
         o.dataFolder = hostDir.path();
         o.port = port;

@@ -1,6 +1,7 @@
 #include "net/ChatForm.h"
 
 #include "net/Messages.h"
+#include "net/PeerText.h"
 #include "shell/Program.h"
 
 namespace pw {
@@ -13,8 +14,8 @@ void ChatForm::Form_Load() {
 }
 
 void ChatForm::txtMsg_Change(const QString& text) {
-    txtMsg = text;
-    cmdSendEnabled = !text.isEmpty();
+    txtMsg = ChatList::cut(text);
+    cmdSendEnabled = !txtMsg.isEmpty();
 }
 
 bool ChatForm::txtMsg_KeyPress(Key key) {
@@ -49,7 +50,8 @@ void ChatForm::cmdSend_Click() {
 
 void ChatForm::lstChat_DblClick(int selected) {
     if (lstChat.count() == 0 || selected < 0 || selected >= lstChat.count()) return;
-    txtMsg_Change(lstChat.lines()[static_cast<size_t>(selected)]);
+    // The line as the list shows it: the entry box would reorder or hide its text just as a row would.
+    txtMsg_Change(visibleText(lstChat.lines()[static_cast<size_t>(selected)]));
 }
 
 void ChatForm::cmdClose_Click() { p.ui.closeModal(Dialog::Chat); }

@@ -19,7 +19,8 @@ public:
 
     // The entry box starts empty and Send disabled.
     void Form_Load();
-    // Send is enabled exactly while the box holds text.
+    // Send is enabled exactly while the box holds text. A text longer than a chat line may be is cut
+    // to the limit, with "…" at the end (the box then shows it).
     void txtMsg_Change(const QString& text);
     // Enter presses Send when it is enabled; Esc clears the box, or closes the window when it is
     // empty. Returns true when the key was taken (it does not type).
@@ -27,7 +28,8 @@ public:
     // Lists the typed line, sends it to the opponent, then empties the box. A line that cannot be
     // delivered (the link is gone) is listed all the same and the player is told.
     void cmdSend_Click();
-    // Copies the selected line into the box (a received line keeps its ">>>").
+    // Copies the selected line into the box as the list shows it (a received line keeps its ">>>",
+    // and its control and format characters are the visible marks of its row).
     void lstChat_DblClick(int selected);
     void cmdClose_Click();
 

@@ -1,16 +1,26 @@
 #include "net/ChatList.h"
 
+#include "net/PeerText.h"
+
 #include <algorithm>
 
 namespace pw {
 
+QString ChatList::cut(QStringView line) { return cutText(line, kLineLimit); }
+
 void ChatList::add(const QString& line) {
-    // A peer that floods the chat cannot make the list grow without end.
-    if (count() >= kMaxLines) {
-        m_lines.erase(m_lines.begin());
-        ++m_dropped;
-    }
     m_lines.push_back(line);
+    m_characters += line.size();
+    // A peer that floods the chat cannot make the list grow without end.
+    qsizetype oldest = 0;
+    while (count() - oldest > 1 && (count() - oldest > kMaxLines || m_characters > kMaxCharacters)) {
+        m_characters -= m_lines[size_t(oldest)].size();
+        ++oldest;
+    }
+    if (oldest > 0) {
+        m_lines.erase(m_lines.begin(), m_lines.begin() + oldest);
+        m_dropped += int(oldest);
+    }
     if (count() >= 15) m_top = count() - 12;
     changed();
 }
@@ -19,6 +29,7 @@ void ChatList::clear() {
     m_lines.clear();
     m_top = 0;
     m_dropped = 0;
+    m_characters = 0;
     changed();
 }
 

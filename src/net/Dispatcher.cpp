@@ -140,7 +140,8 @@ void Dispatcher::newGame(bool playAgain) {
 }
 
 void Dispatcher::chat(const QString& text) {
-    p.chat.add(QStringLiteral(">>>") + msg::chatLine(text));
+    // A line longer than this copy's entry box takes (an older copy's, or a flood) is cut, and shows it.
+    p.chat.add(QStringLiteral(">>>") + ChatList::cut(msg::chatLine(text)));
     if (!p.ui.isShown(Dialog::Chat)) p.showChat();
 }
 

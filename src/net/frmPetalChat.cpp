@@ -1,14 +1,64 @@
 #include "net/frmPetalChat.h"
 
 #include "net/ChatList.h"
+#include "net/PeerText.h"
 #include "records/HofLook.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace pw {
+
+namespace {
+
+constexpr int kRows = 14;             // rows the list shows
+constexpr int kNewestInView = 12;     // lines the scrolling rule keeps in view below the top line
+constexpr int kRowCharacters = 200;   // a row holds at most this much of a line: more never fits its width
+
+// What a row shows of a line: its control and format characters as marks, and no more of it than a
+// row can show (its width cuts the rest with "…"), so that a row costs the same however long its line.
+QString rowText(const QString& line) {
+    return cutText(visibleText(QStringView(line).left(kRowCharacters + 1)), kRowCharacters);
+}
+
+// The list box: rows of one height, kRows of them in view, each line on one row cut at the right edge
+// (no sideways scrolling). The top line may be any line up to the kNewestInView-th from the end, as
+// the scrolling rule sets it, even where that leaves rows free below the newest line.
+class ChatListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    int rowHeight = 1;
+
+protected:
+    void updateGeometries() override {
+        // The view sets the scroll range to end with the last row at the bottom, pulling a top line
+        // past that back up: the range is widened again and the top line kept.
+        QScrollBar* bar = verticalScrollBar();
+        const int top = bar->value();
+        QListWidget::updateGeometries();
+        const int furthest = (count() - kNewestInView) * rowHeight;
+        if (count() > kRows && furthest > bar->maximum()) bar->setMaximum(furthest);
+        if (top <= bar->maximum()) bar->setValue(top);
+    }
+};
+
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(const ChatListBox* list, QObject* parent) : QStyledItemDelegate(parent), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return QSize(1, m_list->rowHeight);   // as wide as the view, whatever the text
+    }
+
+private:
+    const ChatListBox* m_list;
+};
+
+}  // namespace
 
 frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_form(p) {
     setObjectName(QStringLiteral("frmPetalChat"));
@@ -18,14 +68,29 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
     // The client area ends where the controls do: the list's right edge plus its margin, the bar's foot.
     setFixedSize(hof::px(4665), hof::px(3645));
 
-    lstChat = new QListWidget(this);
+    auto* list = new ChatListBox(this);
+    lstChat = list;
     lstChat->setObjectName(QStringLiteral("lstChat"));
     lstChat->setGeometry(hof::twipRect(30, 0, 4605, 2790));
     lstChat->setUniformItemSizes(true);   // a long conversation stays quick to show
+    lstChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstChat->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstChat->setTextElideMode(Qt::ElideRight);
+    // Fourteen rows fill the list; the font is the dialogs' small one, made smaller where a row of
+    // this system's font would not fit.
+    list->rowHeight = std::max(1, lstChat->contentsRect().height() / kRows);
+    QFont rowFont = lstChat->font();
+    rowFont.setPointSizeF(8.25);
+    while (QFontMetrics(rowFont).height() > list->rowHeight && rowFont.pointSizeF() > 5.0)
+        rowFont.setPointSizeF(rowFont.pointSizeF() - 0.25);
+    lstChat->setFont(rowFont);
+    lstChat->setItemDelegate(new RowDelegate(list, lstChat));
 
     txtMsg = new QLineEdit(this);
     txtMsg->setObjectName(QStringLiteral("txtMsg"));
     txtMsg->setGeometry(hof::twipRect(30, 2850, 3735, 315));
+    // One more than a chat line holds: a longer paste reaches the form, which cuts it and shows the cut.
+    txtMsg->setMaxLength(ChatList::kLineLimit + 1);
     txtMsg->installEventFilter(this);
 
     cmdSend = new QPushButton(QStringLiteral("Send"), this);
@@ -79,7 +144,7 @@ void frmPetalChat::syncList() {
     for (; m_dropped < list.dropped() && lstChat->count() > 0; ++m_dropped) delete lstChat->takeItem(0);
     m_dropped = list.dropped();
     if (static_cast<size_t>(lstChat->count()) > lines.size()) lstChat->clear();
-    for (size_t i = static_cast<size_t>(lstChat->count()); i < lines.size(); ++i) lstChat->addItem(lines[i]);
+    for (size_t i = static_cast<size_t>(lstChat->count()); i < lines.size(); ++i) lstChat->addItem(rowText(lines[i]));
     if (QListWidgetItem* top = lstChat->item(m_form.lstChat.topIndex()))
         lstChat->scrollToItem(top, QAbstractItemView::PositionAtTop);
 }

@@ -52,7 +52,10 @@ public:
     static constexpr int sckTimedOut = 10060;
     static constexpr int sckConnectAborted = 10053;
     static constexpr int sckAddressInUse = 10048;     // the port to listen on is taken
-    static constexpr int kMaxMessage = 64 * 1024;
+    // The longest message taken, in bytes. Every message this copy sends is far shorter; the longest
+    // an earlier copy could send is a chat line of 32,767 characters, up to three bytes each in UTF-8
+    // (98,306 bytes with its "CHAT,"), and that line must arrive (cut by the chat) rather than be lost.
+    static constexpr int kMaxMessage = 128 * 1024;
 
     explicit Winsock(QObject* parent = nullptr);
     ~Winsock() override;

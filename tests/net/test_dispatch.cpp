@@ -1,4 +1,5 @@
 // What the peer's messages do on each role, and the replay of the peer's moves.
+#include "net/Messages.h"
 #include "net/NetCopy.h"
 #include "rounds/ScoreCard.h"
 
@@ -40,6 +41,35 @@ TEST(Dispatch, ChatLineIsListedWithItsCommasAndOpensTheWindow) {
     EXPECT_EQ(listed, std::vector<QString>{QStringLiteral(">>>a,b")});
     EXPECT_EQ(c.t.ui.timesShown(Dialog::Chat), 1);
     EXPECT_EQ(c.p().chat.count(), 0);   // closing the window discards the list
+}
+
+// A line longer than a chat line may be (an older copy's entry box took 32,767 characters) is listed
+// cut, with "…" to show it, never dropped: not even one longer in UTF-8 than 64 KiB.
+TEST(Dispatch, ALongChatLineIsListedCutNeverDropped) {
+    const int limit = ChatList::kLineLimit;
+    const QString ellipsis(QChar(0x2026));
+    const QString cjk = QString(32767, QChar(0x65E5));
+    struct Case {
+        const char* name;
+        QString line;
+        QString listed;
+    } cases[] = {
+        {"at the limit", QString(limit, QLatin1Char('a')), QString(limit, QLatin1Char('a'))},
+        {"one over", QString(limit + 1, QLatin1Char('a')), QString(limit - 1, QLatin1Char('a')) + ellipsis},
+        {"with commas", QString(limit, QLatin1Char(',')) + QStringLiteral("tail"),
+         QString(limit - 1, QLatin1Char(',')) + ellipsis},
+        {"22,000 CJK characters (66 KB)", cjk.left(22000), cjk.left(limit - 1) + ellipsis},
+        {"an older copy's longest line (98 KB)", cjk, cjk.left(limit - 1) + ellipsis},
+    };
+    NetCopy c(2);
+    c.countArrivals();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<QString> listed;
+        c.t.ui.onShow[Dialog::Chat] = [&] { listed = c.p().chat.lines(); };
+        c.send(msg::chat(k.line));
+        EXPECT_EQ(listed, std::vector<QString>{QStringLiteral(">>>") + k.listed});
+    }
 }
 
 TEST(Dispatch, ChatScrollsFromTheFifteenthLine) {

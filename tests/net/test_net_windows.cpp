@@ -174,6 +174,67 @@ TEST(ChatWindow, ScrollingKeepsTheNewestLinesInView) {
     EXPECT_EQ(list.topIndex(), 8);
 }
 
+// One limit for a line: the entry box holds up to ChatList::kLineLimit characters; a longer text (a
+// paste) is cut with "…" at the end, and what goes out is what is listed.
+TEST(ChatWindow, TheEntryCutsALongerTextVisiblyAndSendsWhatItLists) {
+    const int limit = ChatList::kLineLimit;
+    NetCopy c(1);
+    ChatForm f(c.p());
+    f.Form_Load();
+    const QString full(limit, QLatin1Char('x'));
+    f.txtMsg_Change(full);
+    EXPECT_EQ(f.txtMsg, full);
+    const QString pasted = QString(limit - 1, QLatin1Char('y')) + QStringLiteral("zz") + QString(5000, QLatin1Char('w'));
+    f.txtMsg_Change(pasted);
+    const QString cut = QString(limit - 1, QLatin1Char('y')) + QChar(0x2026);
+    EXPECT_EQ(f.txtMsg, cut);
+    EXPECT_TRUE(f.cmdSendEnabled);
+    f.cmdSend_Click();
+    EXPECT_EQ(c.p().chat.lines(), std::vector<QString>{cut});
+    ASSERT_TRUE(waitFor([&] { return c.peer.received.size() == 1; }));
+    EXPECT_EQ(c.peer.received[0], QStringLiteral("CHAT,") + cut);
+}
+
+// The list keeps its newest lines within a number of characters too, not only of lines: a flood of
+// long lines holds no more text than a flood of short ones may.
+TEST(ChatWindow, TheListIsBoundedInCharacters) {
+    ChatList list;
+    for (int i = 0; i < ChatList::kMaxLines; ++i)
+        list.add(QStringLiteral("%1 ").arg(i, 3) + QString(64 * 1024, QLatin1Char('x')));
+    qsizetype held = 0;
+    for (const QString& l : list.lines()) held += l.size();
+    EXPECT_LE(held, ChatList::kMaxCharacters);
+    EXPECT_EQ(held, list.characters());
+    ASSERT_GE(list.count(), 1);
+    EXPECT_TRUE(list.lines().back().startsWith(QStringLiteral("%1 ").arg(ChatList::kMaxLines - 1, 3)));
+    // Lines of the chat's own limit: many are kept, and the scrolling rule holds as lines go.
+    list.clear();
+    for (int i = 0; i < ChatList::kMaxLines; ++i) list.add(QString(ChatList::kLineLimit + 3, QLatin1Char('x')));
+    EXPECT_LE(list.characters(), ChatList::kMaxCharacters);
+    EXPECT_GE(list.count(), 200);
+    EXPECT_EQ(list.topIndex(), list.count() - 12);
+    EXPECT_EQ(list.dropped(), ChatList::kMaxLines - list.count());
+    // One line alone is kept whatever its length.
+    list.clear();
+    list.add(QString(ChatList::kMaxCharacters + 1, QLatin1Char('x')));
+    EXPECT_EQ(list.count(), 1);
+}
+
+// A double click copies a line as its row shows it: the entry box would reorder or cut the text of a
+// right-to-left override or a line separator just as a row would, and the player would send on text
+// that reads otherwise than it looks.
+TEST(ChatWindow, DoubleClickCopiesTheLineAsItsRowShowsIt) {
+    NetCopy c(2);
+    ChatForm f(c.p());
+    f.Form_Load();
+    c.p().chat.add(QStringLiteral(">>>") + QChar(0x202E) + QStringLiteral("evil, hello") + QChar(0x2028) + QStringLiteral("hidden"));
+    c.p().chat.add(QStringLiteral(">>>plain, text"));
+    f.lstChat_DblClick(0);
+    EXPECT_EQ(f.txtMsg, QStringLiteral(">>><U+202E>evil, hello<U+2028>hidden"));
+    f.lstChat_DblClick(1);
+    EXPECT_EQ(f.txtMsg, QStringLiteral(">>>plain, text"));
+}
+
 TEST(ChatWindow, LineSentWithoutALinkIsListedAndTheSenderTold) {
     NetCopy c(1);
     c.p().tcpMultiPlayer.Close();

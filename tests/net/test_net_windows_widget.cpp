@@ -4,7 +4,9 @@
 #include "net/frmPetalChat.h"
 #include "support/Shots.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,4 +175,73 @@ TEST(ChatWindowWidget, LayoutTabOrderKeysAndPlainText) {
     emit dlg.lstChat->itemDoubleClicked(dlg.lstChat->item(0));
     EXPECT_EQ(dlg.txtMsg->text(), QStringLiteral(">>><b>bold</b> <img src=/etc/x.png>"));
     EXPECT_TRUE(dlg.cmdSend->isEnabled());
+}
+
+// The list shows 14 rows; from the 15th line on, the line (count - 12) is the top row and the newest
+// line is in view. Lines wider than the list must not take a row for a scroll bar.
+TEST(ChatWindowWidget, FourteenRowsAndTheNewestLinesInView) {
+    for (const int width : {10, 1000}) {
+        SCOPED_TRACE(width);
+        NetCopy c(2);
+        frmPetalChat dlg(c.p());
+        dlg.show();
+        QListWidget* l = dlg.lstChat;
+        auto fullyShown = [&](int i) { return l->viewport()->rect().contains(l->visualItemRect(l->item(i))); };
+        for (int n = 1; n <= 20; ++n) {
+            c.p().chat.add(QStringLiteral("%1 ").arg(n) + QString(width, QLatin1Char('w')));
+            QCoreApplication::processEvents();
+            const int top = n >= 15 ? n - 12 : 0;
+            EXPECT_EQ(l->indexAt(QPoint(4, 1)).row(), top) << n << " lines";
+            for (int i = top; i < n; ++i) EXPECT_TRUE(fullyShown(i)) << n << " lines, line " << i;
+        }
+        shot(&dlg, width == 10 ? "chat-rows-short.png" : "chat-rows-long.png");
+        // A window that opens over a list of 20 lines (as one opened by an arriving line does).
+        frmPetalChat again(c.p());
+        again.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(again.lstChat->indexAt(QPoint(4, 1)).row(), 8);
+    }
+}
+
+// A peer's line shows whole on its row, as it says: characters that would reorder it or end the row
+// show as marks; a line wider than the row ends in "…"; the entry box takes a paste up to the chat's
+// limit and shows the cut.
+TEST(ChatWindowWidget, OddAndLongLinesShowWholeOnOneRow) {
+    NetCopy c(2);
+    frmPetalChat dlg(c.p());
+    const QString ellipsis(QChar(0x2026));
+    struct Case {
+        QString line;
+        QString row;
+    } cases[] = {
+        {QStringLiteral(">>>") + QChar(0x202E) + QStringLiteral("evil"), QStringLiteral(">>><U+202E>evil")},
+        {QStringLiteral(">>>hello") + QChar(0x2028) + QStringLiteral("world"), QStringLiteral(">>>hello<U+2028>world")},
+        {QStringLiteral(">>>hello") + QChar(0x85) + QStringLiteral("world"), QStringLiteral(">>>hello<U+0085>world")},
+        {QStringLiteral(">>>hello\vworld\fagain"), QStringLiteral(">>>hello<U+000B>world<U+000C>again")},
+        {QStringLiteral(">>>") + QString(ChatList::kLineLimit, QChar(0x65E5)), QString()},
+    };
+    for (const Case& k : cases) c.p().chat.add(k.line);
+    dlg.show();
+    ASSERT_EQ(dlg.lstChat->count(), int(std::size(cases)));
+    for (int i = 0; i + 1 < int(std::size(cases)); ++i) EXPECT_EQ(dlg.lstChat->item(i)->text(), cases[i].row) << i;
+    // The long line's row holds its start and the mark, not the whole line.
+    const QString longRow = dlg.lstChat->item(4)->text();
+    EXPECT_TRUE(longRow.startsWith(QStringLiteral(">>>") + QChar(0x65E5)));
+    EXPECT_TRUE(longRow.endsWith(ellipsis));
+    EXPECT_LT(longRow.size(), 400);
+    EXPECT_EQ(dlg.lstChat->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A double click copies what the row shows.
+    dlg.lstChat->setCurrentRow(0);
+    emit dlg.lstChat->itemDoubleClicked(dlg.lstChat->item(0));
+    EXPECT_EQ(dlg.txtMsg->text(), QStringLiteral(">>><U+202E>evil"));
+
+    // A paste longer than a line: the box shows it cut, with the mark.
+    dlg.txtMsg->clear();
+    QGuiApplication::clipboard()->setText(QString(3 * ChatList::kLineLimit, QLatin1Char('p')));
+    dlg.txtMsg->setFocus();
+    QTest::keySequence(dlg.txtMsg, QKeySequence::Paste);
+    EXPECT_EQ(dlg.txtMsg->text(), QString(ChatList::kLineLimit - 1, QLatin1Char('p')) + ellipsis);
+    EXPECT_TRUE(dlg.cmdSend->isEnabled());
+    shot(&dlg, "chat-odd-lines.png");
 }
