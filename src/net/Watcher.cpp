@@ -119,9 +119,7 @@ void Watcher::tmrWinsockState_Timer() {
     if (p.ended()) return;
     Winsock& sock = p.tcpMultiPlayer;
     GameInfoRec& gi = g.GameInfo;
-    // A peer that closed right after its last moves (and perhaps its answer to "Play Again?"): the
-    // deal is played out here as the peer saw it and its end runs, and only then is the loss reported.
-    if (sock.State() == Winsock::sckClosing && (peerMovesLeft() || p.rounds.tellsRematchFirst())) return;
+    if (lossHeldBack()) return;
     // A vanished host is noticed on every tick, also while polling is suspended.
     if (gi.gintGameMode == 2 && sock.State() == Winsock::sckClosing) {
         p.ui.msgBox(QStringLiteral("Your host has just terminated the network connection."), MsgButtons::Ok,
@@ -138,7 +136,7 @@ void Watcher::tmrWinsockState_Timer() {
     if (w.mblnPollSuspended) return;
 
     QCoreApplication::processEvents();
-    if (p.ended()) return;
+    if (p.ended() || lossHeldBack()) return;   // the peer may have closed during the pump
     const int state = sock.State();
     if (state != gi.gintSockState) {
         // Kept before acting, so a tick that comes while this one waits acts only on a further change.
@@ -154,6 +152,12 @@ void Watcher::tmrWinsockState_Timer() {
         w.mblnDealPending = false;
         p.table.DealCards();
     }
+}
+
+bool Watcher::lossHeldBack() const {
+    // A peer that closed right after its last moves (and perhaps its answer to "Play Again?"): the
+    // deal is played out here as the peer saw it and its end runs, and only then is the loss reported.
+    return p.tcpMultiPlayer.State() == Winsock::sckClosing && (peerMovesLeft() || p.rounds.tellsRematchFirst());
 }
 
 bool Watcher::peerMovesLeft() const {

@@ -41,6 +41,9 @@ private:
     // Acts on a new socket state; before is the state the watcher had acted on until now.
     void react(int state, int before);
     void lostLink();
+    // The peer has closed, but what it sent before is still being played here, or the end of the deal
+    // has yet to tell the player how the rematch went: the loss is reported after that.
+    bool lossHeldBack() const;
     // The opponent's turn can still go on from the peer's messages already received.
     bool peerMovesLeft() const;
     // The host listens (again); a failure is reported by the error event.

@@ -235,7 +235,7 @@ TEST(TwoCopies, RematchAnswersInEitherOrder) {
         } else {
             // The joiner declined: its program ends; the waiting host is told.
             ASSERT_TRUE(c.joiner->waitUntil([](Program& p) { return p.ended(); }, 60000));
-            ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Rematch Declined")) == 1; }, 30000));
+            ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Rematch Declined")) == 1; }, 30000)) << c.host->describe();
             EXPECT_TRUE(c.host->waitUntil([](Program& p) { return !p.ui.isShown(Dialog::ConnectionStatus); }));
             // The link's end is reported next, and the host can go on alone.
             ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Reconnect")) == 1; }, 30000));
