@@ -112,17 +112,18 @@ void Opponent::CompDropCard() {
         turnedUpStep(*computer);
 }
 
+bool Opponent::allowed(MoveSource& from, const rules::Move& move, rules::Move::Card card) {
+    const rules::Fault fault = move.card == card ? rules::check(p.turn.state(), move) : rules::Fault::EmptyHandPlace;
+    if (fault == rules::Fault::None) return true;
+    from.refused(fault);
+    return false;
+}
+
 bool Opponent::selectStep(MoveSource& from) {
     const std::optional<HandPlay> c = from.handPlay();
     if (!c) return false;
-    const rules::State s = p.turn.state();
-    const rules::Fault fault =
-        c->move.card == rules::Move::Card::Hand ? rules::check(s, c->move) : rules::Fault::EmptyHandPlace;
-    if (fault != rules::Fault::None) {
-        from.refused(fault);
-        return false;
-    }
-    const int card = s.cardOf(c->move);
+    if (!allowed(from, c->move, rules::Move::Card::Hand)) return false;
+    const int card = p.turn.state().cardOf(c->move);
     Control* hand = w.t.imgCCard[static_cast<size_t>(c->move.handPlace)];
     w.mintCompHandIdx = c->move.handPlace;
     w.mintCompCard = card;
@@ -146,17 +147,12 @@ bool Opponent::playStep() {
 bool Opponent::turnedUpStep(MoveSource& from) {
     const std::optional<rules::Move> m = from.turnedUpPlay();
     if (!m) return false;
-    const rules::State s = p.turn.state();
-    const rules::Fault fault =
-        m->card == rules::Move::Card::TurnedUp ? rules::check(s, *m) : rules::Fault::EmptyHandPlace;
-    if (fault != rules::Fault::None) {
-        from.refused(fault);
-        return false;
-    }
+    if (!allowed(from, *m, rules::Move::Card::TurnedUp)) return false;
     TableControls& t = w.t;
-    const int card = s.cardOf(*m);
+    const int card = p.turn.state().cardOf(*m);
     if (m->laysDown()) {
-        // Only a card that matches nothing, which the draw itself lays down.
+        // The rules let only a card that matches nothing be laid down (the draw lays such a card
+        // down itself, so no source gives this move in play).
         emptyPlace(t.imgFlipCard);
         t.shpFlipCard->setVisible(false);
         p.turn.AddCardToTable(card);

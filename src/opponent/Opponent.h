@@ -67,6 +67,9 @@ private:
     bool selectStep(MoveSource& from);
     bool playStep();
     bool turnedUpStep(MoveSource& from);
+    // Whether the rules allow a source's move of the card the step plays; a move they forbid is not
+    // made, and its source is told.
+    bool allowed(MoveSource& from, const rules::Move& move, rules::Move::Card card);
 
     bool network() const;
     void setChat(bool on);
