@@ -3,8 +3,6 @@
 #include "net/Messages.h"
 #include "shell/Program.h"
 
-#include <array>
-
 namespace pw {
 
 namespace {
@@ -80,30 +78,19 @@ void PlayerTurn::AddCardToTable(int intCardNum) {
     }
 }
 
+rules::State PlayerTurn::state() const { return {w, w.t}; }
+
 int PlayerTurn::RelativeCheck(int intSelCard, bool blnShowHilite) {
-    if (intSelCard < 0 || static_cast<size_t>(intSelCard) >= w.mCards.size()) return -1;
-    const CardRec& played = w.mCards[static_cast<size_t>(intSelCard)];
-    const bool wild = played.Yaku == QLatin1String("G");
-    int best = -1;
-    int bestPoints = 0;
-    TableControls& t = w.t;
-    for (size_t i = 0; i < t.imgTCard.size(); ++i) {
-        const int pos = t.imgTCard[i]->tagValue();
-        if (t.imgTCard[i]->tag() == QLatin1String("-1") || pos < 0 || static_cast<size_t>(pos) >= w.mCards.size())
-            continue;
-        const CardRec& c = w.mCards[static_cast<size_t>(pos)];
-        const bool matches = wild || c.Month == played.Month;
-        if (matches) {
-            if (blnShowHilite) HiliteCards(QStringLiteral("T"), static_cast<int>(i), true);
-            if (best == -1 || c.Points > bestPoints) {
-                best = static_cast<int>(i);
-                bestPoints = c.Points;
-            }
-        } else if (blnShowHilite) {
-            HiliteCards(QStringLiteral("T"), static_cast<int>(i), false);
+    const rules::State s = state();
+    if (!s.isCard(intSelCard)) return -1;
+    if (blnShowHilite) {
+        const CardRec& played = s.card(intSelCard);
+        for (int i = 0; i < s.tablePlaces(); ++i) {
+            const int c = s.tableCard(i);
+            if (c >= 0) HiliteCards(QStringLiteral("T"), i, rules::matches(played, s.card(c)));
         }
     }
-    return best;
+    return rules::bestCapture(s, intSelCard);
 }
 
 bool PlayerTurn::flipCardWaits() const { return w.t.shpFlipCard->visible(); }
@@ -144,17 +131,18 @@ void PlayerTurn::layDownPlayerCard() {
     TableControls& t = w.t;
     if (!t.shpPHilite->visible()) return;
     const int s = t.shpPHilite->tagValue();
-    if (s < 0 || s > 7) return;
-    Control* hand = t.imgPCard[static_cast<size_t>(s)];
-    const int c = hand->tagValue();
-    if (!hand->hasPicture() || c < 0) return;
-    if (RelativeCheck(c, true) != -1) return;   // it matches: it must capture
+    const rules::Move move = rules::Move::fromHand(s, rules::kLayDown);
+    const int c = state().cardOf(move);
+    if (c < 0) return;
+    RelativeCheck(c, true);   // a card that matches shows the places it must capture
+    if (rules::check(state(), move) != rules::Fault::None) return;
 
     PlayGuard busy(m_playBusy);
+    Control* hand = t.imgPCard[static_cast<size_t>(s)];
     AddCardToTable(c);
     if (g.GameInfo.gintGameMode != 0) {
         const int resets = p.table.resets();
-        p.sender.SendMessage(msg::card(s, -1));
+        p.sender.SendMessage(msg::card(s, rules::kLayDown));
         if (p.ended() || p.table.resets() != resets) return;
     }
     emptyPlace(hand);
@@ -180,38 +168,28 @@ void PlayerTurn::imgTCard_Click(int Index) {
 
     if (!t.shpTHilite[static_cast<size_t>(Index)]->visible()) {
         // Not outlined: a selected card that matches nothing is laid down as on the mat.
-        if (!t.imgFlipCard->hasPicture() && t.shpPHilite->visible()) {
-            const int s = t.shpPHilite->tagValue();
-            if (s >= 0 && s <= 7 &&
-                RelativeCheck(t.imgPCard[static_cast<size_t>(s)]->tagValue(), false) == -1)
-                layDownPlayerCard();
-        }
+        if (!t.imgFlipCard->hasPicture() && t.shpPHilite->visible() &&
+            rules::check(state(), rules::Move::fromHand(t.shpPHilite->tagValue(), rules::kLayDown)) ==
+                rules::Fault::None)
+            layDownPlayerCard();
         return;
     }
 
     const bool withHand = t.shpPHilite->visible();
-    std::array<int, 2> Pair{};
-    Pair[0] = t.imgTCard[static_cast<size_t>(Index)]->tagValue();
-    int handPlace = -1;
-    if (withHand) {
-        handPlace = t.shpPHilite->tagValue();
-        if (handPlace < 0 || handPlace > 7) return;
-        Pair[1] = t.imgPCard[static_cast<size_t>(handPlace)]->tagValue();
-    } else {
-        if (!t.imgFlipCard->hasPicture()) return;   // nothing to capture with
-        Pair[1] = t.imgFlipCard->tagValue();
-    }
-    if (Pair[0] < 0 || Pair[1] < 0 || static_cast<size_t>(Pair[0]) >= w.mCards.size() ||
-        static_cast<size_t>(Pair[1]) >= w.mCards.size())
-        return;
+    const int handPlace = withHand ? t.shpPHilite->tagValue() : -1;
+    const rules::Move move = withHand ? rules::Move::fromHand(handPlace, Index) : rules::Move::turnedUp(Index);
+    // An outlined place is one the card may take; the rules have the last word.
+    const rules::State rs = state();
+    if (rules::check(rs, move) != rules::Fault::None) return;
+    const int played = rs.cardOf(move);
 
     PlayGuard busy(m_playBusy);
-    p.scoring.Capture(Index, Pair[1], withHand ? t.imgPCard[static_cast<size_t>(handPlace)] : t.imgFlipCard);
+    p.scoring.Capture(Index, played, withHand ? t.imgPCard[static_cast<size_t>(handPlace)] : t.imgFlipCard);
     if (withHand) t.shpPHilite->setVisible(false);
 
     if (g.GameInfo.gintGameMode != 0) {
         const int resets = p.table.resets();
-        p.sender.SendMessage(msg::card(withHand ? handPlace : Pair[1], Index));
+        p.sender.SendMessage(msg::card(withHand ? handPlace : played, Index));
         if (p.ended() || p.table.resets() != resets) return;
     }
 

@@ -2,6 +2,8 @@
 // and the card turned up from the pile after every play (either side's).
 #pragma once
 
+#include "cards/Rules.h"
+
 #include <QString>
 
 namespace pw {
@@ -38,6 +40,9 @@ public:
     // A play of the local player is under way (its send or its pause pumps the event loop): further
     // clicks wait until the play, turned-up card included, is finished.
     bool playBusy() const { return m_playBusy > 0; }
+
+    // The deal on the table as the rules read it.
+    rules::State state() const;
 
 private:
     void layDownPlayerCard();

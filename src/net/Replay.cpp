@@ -1,68 +1,42 @@
 #include "net/Replay.h"
 
-#include "net/Messages.h"
 #include "shell/Program.h"
 
 namespace pw {
 
-bool Replay::MultiPlayerSelectCard() { return p.opponent.selectStep(*this); }
+namespace {
+// Deck positions 24 to 47 are the draw pile, where a turned-up card comes from.
+constexpr int kFirstPileCard = 24;
+}  // namespace
 
-bool Replay::MultiPlayerDropCard(int mintCompCycle) { return p.opponent.dropStep(*this, mintCompCycle); }
-
-bool Replay::isTablePlace(int place) const { return place >= 0 && static_cast<size_t>(place) < p.w.t.imgTCard.size(); }
-
-bool Replay::holdsCard(int place) const {
-    const Control* c = p.w.t.imgTCard[static_cast<size_t>(place)];
-    const int pos = c->tagValue();
-    return c->hasPicture() && pos >= 0 && static_cast<size_t>(pos) < p.w.mCards.size();
-}
-
-std::optional<int> Replay::drifted() {
-    p.dispatcher.clearCards();
-    p.watcher.outOfStep();
-    return std::nullopt;
-}
-
-std::optional<HandChoice> Replay::chooseHandCard() {
+std::optional<msg::CardFields> Replay::takeCardFields(int firstLow, int firstHigh) {
     const QString* text = p.dispatcher.nextCard();
     if (!text) return std::nullopt;
     const std::optional<msg::CardFields> c = msg::parseCard(*text);
-    if (!c || c->first < 0 || c->first > 7 || (c->tablePlace != -1 && !isTablePlace(c->tablePlace))) {
-        p.dispatcher.takeCard();   // numbers out of range: no reaction
-        return std::nullopt;
-    }
-    const Control* hand = p.w.t.imgCCard[static_cast<size_t>(c->first)];
-    const int card = hand->tagValue();
-    const bool inHand = hand->hasPicture() && card >= 0 && static_cast<size_t>(card) < p.w.mCards.size();
-    // A card laid down although it matches a table card: the peer saw another table.
-    if (!inHand || (c->tablePlace >= 0 && !holdsCard(c->tablePlace)) ||
-        (c->tablePlace == -1 && p.turn.RelativeCheck(card, false) != -1)) {
-        drifted();
-        return std::nullopt;
-    }
-    p.w.mintCompTableSlot = c->tablePlace;
     p.dispatcher.takeCard();
-    return HandChoice{c->first, true};
+    const int places = static_cast<int>(p.w.t.imgTCard.size());
+    if (!c || c->first < firstLow || c->first > firstHigh || c->tablePlace < rules::kLayDown || c->tablePlace >= places)
+        return std::nullopt;   // numbers out of range: no reaction
+    return c;
 }
 
-std::optional<int> Replay::chooseTablePlace(int step) {
-    MainWindow& w = p.w;
-    if (step == 3) {
-        const QString* text = p.dispatcher.nextCard();
-        if (!text) return std::nullopt;
-        const std::optional<msg::CardFields> c = msg::parseCard(*text);
-        // Field 1, the turned-up card's deck position, is not used: the card is the one turned up here.
-        if (!c || c->first < 0 || c->first >= kCardCount || !isTablePlace(c->tablePlace)) {
-            p.dispatcher.takeCard();
-            return std::nullopt;
-        }
-        if (!holdsCard(c->tablePlace)) return drifted();
-        p.dispatcher.takeCard();
-        w.mintCompTableSlot = c->tablePlace;
-    }
-    const int place = w.mintCompTableSlot;
-    if (place >= 0) w.mintCompTableSlot = -1;   // after every replayed capture
-    return place;
+std::optional<HandPlay> Replay::handPlay() {
+    const std::optional<msg::CardFields> c = takeCardFields(0, 7);
+    if (!c) return std::nullopt;
+    return HandPlay{rules::Move::fromHand(c->first, c->tablePlace), true};
+}
+
+std::optional<rules::Move> Replay::turnedUpPlay() {
+    // Field 1, the turned-up card's deck position, need only be one of the pile's: the card is the one
+    // turned up here.
+    const std::optional<msg::CardFields> c = takeCardFields(kFirstPileCard, kCardCount - 1);
+    if (!c) return std::nullopt;
+    return rules::Move::turnedUp(c->tablePlace);
+}
+
+void Replay::refused(rules::Fault) {
+    p.dispatcher.clearCards();
+    p.watcher.outOfStep();
 }
 
 }  // namespace pw

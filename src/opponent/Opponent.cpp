@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace pw {
 
 Opponent::Opponent(Program& prog) : p(prog), g(prog.g), w(prog.w), m_computer(prog) {
+    computer = &m_computer;
     w.tmrComputer.onTick = [this] { tmrComputer_Timer(); };
 }
 
@@ -63,35 +66,23 @@ void Opponent::tmrComputer_Timer() {
         return;
     }
 
-    const bool net = network();
+    MoveSource* from = network() ? remote : computer;
     bool r = false;
     switch (w.mintCompStep) {
     case 0:
-        if (net)
-            r = remote && remote->MultiPlayerSelectCard();
-        else
-            CompSelectCard();
+        r = from && selectStep(*from);
         break;
     case 1:
-        if (net)
-            r = remote && remote->MultiPlayerDropCard(1);
-        else
-            CompDropCard();
+        r = playStep();
         break;
     case 2:
         CompFlipFromDeck();
         r = true;
         break;
     case 3: {
-        if (t.imgFlipCard->hasPicture()) {
-            if (net)
-                r = remote && remote->MultiPlayerDropCard(3);
-            else
-                CompDropCard();
-        } else {
-            r = true;
-        }
-        if (net && !r) return;
+        // A turned-up card that matched nothing was laid on the table in step 2: only the turn ends.
+        r = !t.imgFlipCard->hasPicture() || (from && turnedUpStep(*from));
+        if (!r) return;
         w.mintCompTurns += 1;
         handBack();
         if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
@@ -106,43 +97,72 @@ void Opponent::tmrComputer_Timer() {
         break;
     }
     if (p.ended() || p.table.resets() != resets) return;
-    if (!net || r) w.mintCompStep += 1;
+    // A step that has no move yet, or whose move the rules forbid, runs again at the next tick.
+    if (r) w.mintCompStep += 1;
 }
 
 void Opponent::CompFlipFromDeck() { p.turn.FlipCard(); }
 
-void Opponent::CompSelectCard() { selectStep(m_computer); }
+void Opponent::CompSelectCard() { selectStep(*computer); }
 
-void Opponent::CompDropCard() { dropStep(m_computer, w.mintCompStep); }
+void Opponent::CompDropCard() {
+    if (w.mintCompStep == 1)
+        playStep();
+    else
+        turnedUpStep(*computer);
+}
 
-bool Opponent::selectStep(OpponentMoves& from) {
-    const std::optional<HandChoice> c = from.chooseHandCard();
-    if (!c || c->place < 0 || c->place > 7) return false;
-    Control* hand = w.t.imgCCard[static_cast<size_t>(c->place)];
-    const int card = hand->tagValue();
-    if (card < 0 || static_cast<size_t>(card) >= w.mCards.size()) return false;
-    w.mintCompHandIdx = c->place;
+bool Opponent::allowed(MoveSource& from, const rules::Move& move, rules::Move::Card card) {
+    const rules::Fault fault = move.card == card ? rules::check(p.turn.state(), move) : rules::Fault::EmptyHandPlace;
+    if (fault == rules::Fault::None) return true;
+    from.refused(fault);
+    return false;
+}
+
+bool Opponent::selectStep(MoveSource& from) {
+    const std::optional<HandPlay> c = from.handPlay();
+    if (!c) return false;
+    if (!allowed(from, c->move, rules::Move::Card::Hand)) return false;
+    const int card = p.turn.state().cardOf(c->move);
+    Control* hand = w.t.imgCCard[static_cast<size_t>(c->move.handPlace)];
+    w.mintCompHandIdx = c->move.handPlace;
     w.mintCompCard = card;
+    w.mintCompTableSlot = c->move.tablePlace;
     hand->setPicture(w.mCards[static_cast<size_t>(card)].Picture);
     if (c->outline) p.turn.RelativeCheck(card, true);
     hand->setTag(QStringLiteral("-1"));
     return true;
 }
 
-bool Opponent::dropStep(OpponentMoves& from, int step) {
-    const std::optional<int> target = from.chooseTablePlace(step);
-    if (!target) return false;
-    TableControls& t = w.t;
-    if (*target == -1) {
+bool Opponent::playStep() {
+    // Step 0 checked the move, and nothing on the table changes between the two steps.
+    const int place = std::exchange(w.mintCompTableSlot, rules::kLayDown);
+    if (place == rules::kLayDown)
         p.turn.OpponentTableDrop();
-    } else if (*target >= 0 && static_cast<size_t>(*target) < t.imgTCard.size()) {
-        Control* capturing = step == 1 ? t.imgCCard[static_cast<size_t>(w.mintCompHandIdx)] : t.imgFlipCard;
-        p.scoring.Capture(*target, w.mintCompCard, capturing);
+    else if (p.turn.state().tableCard(place) >= 0)
+        p.scoring.Capture(place, w.mintCompCard, w.t.imgCCard.at(static_cast<size_t>(w.mintCompHandIdx)));
+    return true;
+}
+
+bool Opponent::turnedUpStep(MoveSource& from) {
+    const std::optional<rules::Move> m = from.turnedUpPlay();
+    if (!m) return false;
+    if (!allowed(from, *m, rules::Move::Card::TurnedUp)) return false;
+    TableControls& t = w.t;
+    const int card = p.turn.state().cardOf(*m);
+    if (m->laysDown()) {
+        // The rules let only a card that matches nothing be laid down (the draw lays such a card
+        // down itself, so no source gives this move in play).
+        emptyPlace(t.imgFlipCard);
+        t.shpFlipCard->setVisible(false);
+        p.turn.AddCardToTable(card);
+    } else {
+        p.scoring.Capture(m->tablePlace, card, t.imgFlipCard);
     }
     return true;
 }
 
-std::optional<HandChoice> ComputerMoves::chooseHandCard() {
+std::optional<HandPlay> ComputerMoves::handPlay() {
     TableControls& t = p.w.t;
     const std::vector<CardRec>& cards = p.w.mCards;
     int best = 0;
@@ -176,10 +196,14 @@ std::optional<HandChoice> ComputerMoves::chooseHandCard() {
             }
         }
     }
-    if (!t.imgCCard[static_cast<size_t>(chosen)]->hasPicture()) return std::nullopt;   // an empty hand
-    return HandChoice{chosen, capture};
+    Control* hand = t.imgCCard[static_cast<size_t>(chosen)];
+    if (!hand->hasPicture()) return std::nullopt;   // an empty hand
+    // The card takes the best card it matches; one that matches nothing is laid down.
+    return HandPlay{rules::Move::fromHand(chosen, p.turn.RelativeCheck(hand->tagValue(), false)), capture};
 }
 
-std::optional<int> ComputerMoves::chooseTablePlace(int) { return p.turn.RelativeCheck(p.w.mintCompCard, true); }
+std::optional<rules::Move> ComputerMoves::turnedUpPlay() {
+    return rules::Move::turnedUp(p.turn.RelativeCheck(p.w.mintCompCard, true));
+}
 
 }  // namespace pw

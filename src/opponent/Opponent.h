@@ -2,6 +2,8 @@
 // computer timer, driven by the computer's choices or by the replay of the remote player's moves.
 #pragma once
 
+#include "cards/Rules.h"
+
 #include <optional>
 
 namespace pw {
@@ -10,39 +12,34 @@ class Program;
 struct Hanafuda;
 class MainWindow;
 
-// Step 0's decision: the hand place of the card to play, and whether to outline what it can take.
-struct HandChoice {
-    int place = 0;
+// Step 0's decision: the play from the hand, and whether to outline what the card can take.
+struct HandPlay {
+    rules::Move move;
     bool outline = false;
 };
 
-// Where the opponent's decisions come from: the computer's choices, or the replay of the remote
-// player's moves. Each answers nothing (nullopt) while it cannot decide yet, when the peer's message
-// has not arrived; the step machine then runs the step again at the next tick.
-class OpponentMoves {
+// Where the opponent's moves come from: the computer's choices, or the remote player's moves
+// replayed from the peer's messages. A source answers nothing (nullopt) while it cannot decide yet,
+// when the peer's message has not arrived; the step then runs again at the next tick. The steps
+// check every move by the rules before anything of it is made: a move they forbid is not made, and
+// its source is told.
+class MoveSource {
 public:
-    virtual ~OpponentMoves() = default;
-    // Step 0: the card to play.
-    virtual std::optional<HandChoice> chooseHandCard() = 0;
-    // Steps 1 (the hand card) and 3 (the turned-up card): the table place it captures, -1 to lay it down.
-    virtual std::optional<int> chooseTablePlace(int step) = 0;
-};
-
-// The remote player's replay as the step machine calls it in network play: true once the step has
-// been replayed from the peer's message, false while that message has not arrived.
-class RemoteMoves {
-public:
-    virtual ~RemoteMoves() = default;
-    virtual bool MultiPlayerSelectCard() = 0;
-    virtual bool MultiPlayerDropCard(int mintCompCycle) = 0;
+    virtual ~MoveSource() = default;
+    // Step 0: the hand card to play, and the table place it captures or kLayDown.
+    virtual std::optional<HandPlay> handPlay() = 0;
+    // Step 3: the table place that the turned-up card, which waits to capture, takes.
+    virtual std::optional<rules::Move> turnedUpPlay() = 0;
+    // The rules forbid the move this source gave; nothing of it was made.
+    virtual void refused(rules::Fault) {}
 };
 
 // The computer's choices: the capture worth most, else the lowest card.
-class ComputerMoves : public OpponentMoves {
+class ComputerMoves : public MoveSource {
 public:
     explicit ComputerMoves(Program& p) : p(p) {}
-    std::optional<HandChoice> chooseHandCard() override;
-    std::optional<int> chooseTablePlace(int step) override;
+    std::optional<HandPlay> handPlay() override;
+    std::optional<rules::Move> turnedUpPlay() override;
 
 private:
     Program& p;
@@ -58,15 +55,22 @@ public:
     void CompDropCard();
     void CompFlipFromDeck();
 
-    // Carry out a decision, whoever made it; false (and nothing changes) while there is none yet.
-    // Step 0 turns the chosen card face up; steps 1 and 3 capture with the card in play or lay it down.
-    bool selectStep(OpponentMoves& from);
-    bool dropStep(OpponentMoves& from, int step);
-
-    // The remote player's replay, in network play (none: the steps wait).
-    RemoteMoves* remote = nullptr;
+    // Where the moves come from: the computer's choices in single player, the remote player's
+    // replayed moves in network play (none: the steps wait).
+    MoveSource* computer = nullptr;
+    MoveSource* remote = nullptr;
 
 private:
+    // Carry out a source's move, once the rules allow it; false (and nothing changes) while there
+    // is none. Step 0 turns the chosen card face up; step 1 plays it as step 0 decided; step 3
+    // plays the turned-up card.
+    bool selectStep(MoveSource& from);
+    bool playStep();
+    bool turnedUpStep(MoveSource& from);
+    // Whether the rules allow a source's move of the card the step plays; a move they forbid is not
+    // made, and its source is told.
+    bool allowed(MoveSource& from, const rules::Move& move, rules::Move::Card card);
+
     bool network() const;
     void setChat(bool on);
     // The turn goes back to the local player: its side, its draw mark and the default pointer.

@@ -179,6 +179,34 @@ TEST(PlayerTurnClicks, MatchingCardIgnoresTheMatAndPlacesNotOutlined) {
     EXPECT_EQ(outlined(t.p()), std::vector<int>{0});
 }
 
+// The outlines show what a card may take, but the rules decide: an outline left showing over a card
+// of another month does not let the hand card, or the turned-up card, take it.
+TEST(PlayerTurnClicks, AnOutlineOverAnotherMonthDoesNotLetTheCardTakeIt) {
+    for (bool turnedUp : {false, true}) {
+        SCOPED_TRACE(turnedUp ? "turned-up card" : "hand card");
+        TestProgram t;
+        t.start();
+        // Month-1 cards in hand (place 0) and on top of the pile; iris (month 5) in hand place 1;
+        // on the table the month-1 bright (place 0) and a month-9 card (place 1).
+        arrange(t, {{2, 18}, {12}, {0, 32}, {3}});
+        PlayerTurn& turn = t.p().turn;
+        if (turnedUp) {
+            turn.imgPCard_Click(1);
+            turn.imgTable_Click();
+            ASSERT_TRUE(t.w().t.shpFlipCard->visible());
+        } else {
+            turn.imgPCard_Click(0);
+        }
+        t.w().t.shpTHilite[1]->setVisible(true);
+        turn.imgTCard_Click(1);
+        EXPECT_TRUE(t.w().t.imgTCard[1]->hasPicture());
+        EXPECT_TRUE(captured(t.p(), 0).empty());
+        EXPECT_EQ(t.w().mintTurn, 0);
+        turn.imgTCard_Click(0);   // the card it matches it takes
+        EXPECT_EQ(captured(t.p(), 0), (std::multiset<int>{0, turnedUp ? 3 : 2}));
+    }
+}
+
 TEST(PlayerTurnClicks, WhileTheTurnedUpCardWaitsOnlyOutlinedPlacesAct) {
     TestProgram t;
     t.start();

@@ -340,8 +340,8 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
                 EXPECT_EQ(stateOf(c.p()), before);
             }
             if (step == 3) {
-                // At step 3 a turned-up card must capture: laying it down, or a place that does not exist, is no move.
-                for (const char* text : {"CARD,24,-1", "CARD,48,2", "CARD,24,8"}) {
+                // At step 3 a turned-up card captures: a card or a place that does not exist is no move.
+                for (const char* text : {"CARD,48,2", "CARD,24,8"}) {
                     const State before = stateOf(c.p());
                     c.send(QString::fromUtf8(text));
                     c.tick();
@@ -361,8 +361,9 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
     }
 }
 
-// A "CARD" that names a card that is not there: the two games went out of step. Nothing is
-// applied, the link is ended, the player is told, the table is cleared and reconnecting is offered.
+// A "CARD" that the rules forbid (a card that is not there, a capture of another month, a card laid
+// down although it matches): the two games went out of step. Nothing is applied, the link is ended,
+// the player is told, the table is cleared and reconnecting is offered.
 TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
     struct Case {
         const char* name;
@@ -372,7 +373,10 @@ TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
         {"hand place already played", 0, "CARD,5,-1"},
         {"empty table place", 0, "CARD,0,6"},
         {"laid down although it matches", 0, "CARD,6,-1"},
+        {"month 1 captures month 9", 0, "CARD,0,0"},
         {"turned-up card onto an empty place", 3, "CARD,24,6"},
+        {"turned-up month 12 captures month 9", 3, "CARD,24,0"},
+        {"turned-up card laid down although it waits to capture", 3, "CARD,24,-1"},
     };
     for (int mode : {1, 2}) {
         for (const Case& k : cases) {

@@ -16,10 +16,10 @@ void handOver(TestProgram& t) {
 void tick(TestProgram& t) { t.w().tmrComputer.fire(); }
 
 // Remote moves that have not arrived yet.
-struct NothingYet : RemoteMoves {
+struct NothingYet : MoveSource {
     int asked = 0;
-    bool MultiPlayerSelectCard() override { ++asked; return false; }
-    bool MultiPlayerDropCard(int) override { ++asked; return false; }
+    std::optional<HandPlay> handPlay() override { ++asked; return std::nullopt; }
+    std::optional<rules::Move> turnedUpPlay() override { ++asked; return std::nullopt; }
 };
 }  // namespace
 
