@@ -1,8 +1,8 @@
 // Benchmarks of the start-up's pieces: the records key derived here against the crypto library's own
 // derivation, and the table background unpacked from the resources against drawing it.
+#include "art/PictureStore.h"
 #include "platform/CipherKey.h"
 #include "platform/PictureIds.h"
-#include "platform/art/PictureStore.h"
 
 #include <openssl/evp.h>
 

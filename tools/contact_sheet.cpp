@@ -4,7 +4,7 @@
 //   petalwick_contact_sheet out.png <id> [device pixel ratio]    (one picture alone)
 //
 // The sheet shows each picture at 1x with its id, and the 48 card faces and the back once more at 3x.
-#include "platform/art/PictureStore.h"
+#include "art/PictureStore.h"
 
 #include <QFont>
 #include <QGuiApplication>

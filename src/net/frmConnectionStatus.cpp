@@ -1,7 +1,7 @@
 #include "net/frmConnectionStatus.h"
 
+#include "art/PictureStore.h"
 #include "platform/PictureIds.h"
-#include "platform/art/PictureStore.h"
 #include "records/HofLook.h"
 #include "shell/Program.h"
 

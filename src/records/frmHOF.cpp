@@ -1,6 +1,6 @@
 #include "records/frmHOF.h"
 
-#include "platform/art/PictureStore.h"
+#include "art/PictureStore.h"
 #include "records/HallofFame.h"
 #include "records/HofWinner.h"
 #include "records/HofLook.h"

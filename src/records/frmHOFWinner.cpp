@@ -1,6 +1,6 @@
 #include "records/frmHOFWinner.h"
 
-#include "platform/art/PictureStore.h"
+#include "art/PictureStore.h"
 #include "records/HofLook.h"
 #include "records/HofWinner.h"
 #include "shell/PlainText.h"

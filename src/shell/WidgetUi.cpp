@@ -1,8 +1,8 @@
 #include "shell/WidgetUi.h"
 
+#include "art/PictureStore.h"
 #include "net/frmConnectionStatus.h"
 #include "net/frmPetalChat.h"
-#include "platform/art/PictureStore.h"
 #include "records/frmHOF.h"
 #include "records/frmHOFWinner.h"
 #include "rounds/frmScoreCard.h"

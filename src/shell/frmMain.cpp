@@ -1,7 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "art/PictureStore.h"
 #include "platform/PictureIds.h"
-#include "platform/art/PictureStore.h"
 #include "shell/Program.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "shell/frmSetup.h"
 
+#include "art/PictureStore.h"
 #include "platform/Control.h"
 #include "platform/PictureIds.h"
-#include "platform/art/PictureStore.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
 

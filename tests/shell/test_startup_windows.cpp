@@ -1,7 +1,7 @@
 // The windows start-up shows: made while the records open, shown only after, and the splash's
 // one-off pictures gone with it.
+#include "art/PictureStore.h"
 #include "platform/PictureIds.h"
-#include "platform/art/PictureStore.h"
 #include "shell/WidgetUi.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"

@@ -1,7 +1,7 @@
-#include "platform/art/CardArt.h"
+#include "art/CardArt.h"
 
+#include "art/ArtKit.h"
 #include "cards/CardData.h"
-#include "platform/art/ArtKit.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

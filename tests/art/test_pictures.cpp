@@ -1,9 +1,9 @@
 // The picture store and the yaku image lists.
+#include "art/ArtKit.h"
+#include "art/PictureStore.h"
 #include "cards/CardData.h"
 #include "platform/ImageList.h"
 #include "platform/PictureIds.h"
-#include "platform/art/ArtKit.h"
-#include "platform/art/PictureStore.h"
 
 #include <QImage>
 #include <QSet>

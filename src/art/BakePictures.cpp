@@ -5,7 +5,7 @@
 // Each picture at each baked ratio goes to <folder>/<name>@<ratio>x as raw premultiplied ARGB pixels
 // (native byte order, row after row); <folder>/pictures.qrc lists them under the names that
 // PictureStore::bakedPath() looks up.
-#include "platform/art/PictureStore.h"
+#include "art/PictureStore.h"
 
 #include <QDir>
 #include <QFile>

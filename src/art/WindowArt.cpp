@@ -1,7 +1,7 @@
-#include "platform/art/WindowArt.h"
+#include "art/WindowArt.h"
 
-#include "platform/art/ArtKit.h"
-#include "platform/art/CardArt.h"
+#include "art/ArtKit.h"
+#include "art/CardArt.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

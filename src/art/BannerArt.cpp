@@ -1,6 +1,6 @@
-#include "platform/art/BannerArt.h"
+#include "art/BannerArt.h"
 
-#include "platform/art/ArtKit.h"
+#include "art/ArtKit.h"
 
 #include <QLinearGradient>
 

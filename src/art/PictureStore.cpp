@@ -1,12 +1,12 @@
-#include "platform/art/PictureStore.h"
+#include "art/PictureStore.h"
 
+#include "art/ArtKit.h"
+#include "art/BannerArt.h"
+#include "art/CardArt.h"
+#include "art/TableArt.h"
+#include "art/WindowArt.h"
 #include "platform/ImageList.h"
 #include "platform/PictureIds.h"
-#include "platform/art/ArtKit.h"
-#include "platform/art/BannerArt.h"
-#include "platform/art/CardArt.h"
-#include "platform/art/TableArt.h"
-#include "platform/art/WindowArt.h"
 
 #include <QPainter>
 #include <QResource>

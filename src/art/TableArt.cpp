@@ -1,6 +1,6 @@
-#include "platform/art/TableArt.h"
+#include "art/TableArt.h"
 
-#include "platform/art/ArtKit.h"
+#include "art/ArtKit.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
