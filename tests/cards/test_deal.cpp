@@ -1,3 +1,4 @@
+#include "net/Messages.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,48 @@ TEST(Shuffle, SameSeedTextSameDeckInTwoCopiesWhateverCameBefore) {
     joiner.w().mstrJoinRecv = QStringLiteral("DEAL,14:03:28,1");
     joiner.p().table.ShuffleCards();
     EXPECT_NE(deckOf(host.p()), deckOf(joiner.p()));
+}
+
+TEST(Shuffle, PinnedDecks) {
+    // Two copies that share a seed text must deal the same deck, even when they were built apart:
+    // these decks were produced once by the shuffle as it stands and written down here, so that a
+    // change to the shuffle, the generator or the seed text's value fails at once. A deliberate
+    // change of the deal has to write them down again, and breaks play against older copies.
+    struct Pinned {
+        const char* seed;
+        std::vector<int> deck;   // card numbers in deal order
+    };
+    const Pinned pinned[] = {
+        {"10:00:00", {24, 15, 17, 19, 9, 23, 11, 26, 13, 30, 44, 18, 22, 29, 41, 6, 42, 12, 35, 5, 21, 4, 36, 38,
+                      32, 46, 2, 7, 31, 8, 27, 43, 47, 39, 28, 20, 1, 16, 37, 33, 10, 45, 40, 25, 0, 14, 34, 3}},
+        {"00:00:00", {22, 13, 37, 6, 40, 17, 21, 1, 36, 23, 26, 9, 25, 7, 4, 42, 8, 15, 0, 12, 31, 5, 39, 16,
+                      2, 41, 47, 45, 35, 20, 33, 10, 38, 14, 3, 27, 44, 29, 32, 46, 34, 28, 30, 11, 18, 19, 43, 24}},
+        {"23:59:59", {26, 31, 24, 11, 19, 36, 10, 18, 25, 45, 20, 13, 21, 41, 46, 22, 0, 32, 8, 47, 4, 38, 9, 30,
+                      16, 33, 7, 2, 12, 43, 37, 44, 6, 29, 17, 1, 23, 3, 42, 27, 39, 35, 34, 14, 15, 5, 40, 28}},
+        // Not a time of day: the seed value comes from the text's hash.
+        {"24:00:00", {47, 42, 24, 19, 31, 40, 37, 38, 20, 17, 3, 12, 9, 45, 43, 39, 21, 16, 25, 41, 36, 6, 27, 2,
+                      30, 23, 14, 4, 18, 29, 46, 35, 10, 8, 13, 0, 26, 33, 15, 5, 7, 44, 34, 22, 11, 1, 32, 28}},
+    };
+    for (const Pinned& c : pinned) {
+        SCOPED_TRACE(c.seed);
+        const QString seed = QString::fromLatin1(c.seed);
+        // The joiner deals from the seed text the host sent; its generator was used before.
+        TestProgram t;
+        t.start();
+        t.p().rnd.next();
+        t.info().gintGameMode = 2;
+        t.w().mstrJoinRecv = msg::deal(seed, true);
+        t.w().mstrSeed = seed;
+        t.p().table.ShuffleCards();
+        EXPECT_EQ(deckOf(t.p()), c.deck);
+    }
+    // The host deals from its clock's text, "10:00:00" at ten o'clock.
+    TestProgram host;
+    host.start();
+    host.info().gintGameMode = 1;
+    host.p().timeOfDay = [] { return QTime(10, 0, 0); };
+    host.p().table.ShuffleCards();
+    EXPECT_EQ(deckOf(host.p()), pinned[0].deck);
 }
 
 TEST(Shuffle, DealerWithoutReceivedDealTakesItsClock) {
