@@ -1,5 +1,6 @@
 #include "scoring/Scoring.h"
 
+#include "platform/ImageList.h"
 #include "platform/PictureIds.h"
 #include "scoring/YakuData.h"
 #include "shell/Program.h"
@@ -195,7 +196,7 @@ void Scoring::ShowYaku(int Index) {
         if (side == 0) {
             Control* c = w.s.imgPYaku[slot];
             c->setPicture(pic::yakuColor(key));
-            c->setTag(yaku::colorTag(key));
+            c->setTag(ilsYakuColor().tag(key));
             Control* popup = w.s.picYakuShow;
             if (popup->visible()) {
                 const int s = popup->tagValue();
