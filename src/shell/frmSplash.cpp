@@ -1,22 +1,20 @@
 #include "shell/frmSplash.h"
 
-#include "platform/Control.h"
 #include "platform/PictureIds.h"
 #include "platform/art/PictureStore.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
-#include <cmath>
-
 namespace pw {
 
 namespace {
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+using look::px;
 
 QFont arial(double points, bool bold, bool italic = false) {
     QFont f(QStringLiteral("Arial"));
