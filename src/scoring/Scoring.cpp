@@ -126,7 +126,7 @@ void Scoring::BookCapture(int tableCard, int capturingCard) {
 void Scoring::TakeTableCard(int tablePlace, int capturingCard) {
     TableControls& t = w.t;
     Control* place = t.imgTCard.at(static_cast<size_t>(tablePlace));
-    const int card = place->tagValue();
+    const int card = p.turn.state().tableCard(tablePlace);
     if (capturingCard >= 0) {
         BookCapture(card, capturingCard);
     } else {
