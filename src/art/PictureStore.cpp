@@ -7,6 +7,7 @@
 #include "art/WindowArt.h"
 #include "platform/ImageList.h"
 #include "platform/PictureIds.h"
+#include "scoring/YakuData.h"
 
 #include <QPainter>
 #include <QResource>
@@ -51,7 +52,7 @@ std::optional<Recipe> recipe(const QString& id) {
     if (auto n = indexAfter(id, QLatin1String("card:"), 0, kFaceCount + kSlotCount - 1)) {
         if (*n < kFaceCount) return Recipe{card, [c = *n](QPainter& p) { paintCardFace(p, c); }};
         // The grey picture of a yaku slot: its member's face, in grey.
-        const int member = yakuMemberCard(yakuCodes()[size_t(*n - kFaceCount)]);
+        const int member = yaku::memberCard(yaku::codes()[size_t(*n - kFaceCount)]);
         return Recipe{card, [member](QPainter& p) { paintCardFace(p, member); }, true};
     }
     if (id == pic::cardBack()) return Recipe{card, paintCardBack};
@@ -63,13 +64,13 @@ std::optional<Recipe> recipe(const QString& id) {
                               p.scale(0.5, 0.5);
                               paintCardBack(p);
                           }};
-        const int member = yakuMemberCard(key.mid(4));
+        const int member = yaku::memberCard(key.mid(4));
         if (!key.startsWith(QLatin1String("Yaku")) || member < 0) return std::nullopt;
         return Recipe{small, smallFace(member)};
     }
     if (id.startsWith(yakuPrefix)) {
         const QString key = id.mid(yakuPrefix.size());
-        const int member = yakuMemberCard(key.mid(4));
+        const int member = yaku::memberCard(key.mid(4));
         if (!key.startsWith(QLatin1String("Yaku")) || member < 0) return std::nullopt;
         return Recipe{small, smallFace(member), true};
     }

@@ -77,6 +77,9 @@ struct Hanafuda {
     }
 };
 
+// The plays each side makes in a deal: one for each card of its hand.
+inline constexpr int kPlaysPerSide = 8;
+
 // The main window's variables about the deal on the table.
 struct MainState {
     // Reached by other windows.
@@ -108,6 +111,9 @@ struct MainState {
     bool mblnDealPending = false;
     bool mblnDataArrivalBusy = false;
     bool mblnPollSuspended = false;
+
+    // Both sides have made their eight plays: what is left of the deal is its end.
+    bool dealPlayedOut() const { return mintPlayerTurns == kPlaysPerSide && mintCompTurns == kPlaysPerSide; }
 };
 
 // Outline colours, blue-green-red: blue while the local player moves, red while the opponent moves.

@@ -70,12 +70,14 @@ void PlayerTurn::AddCardToTable(int intCardNum) {
         c->setVisible(true);
         t.shpTHilite.back()->bringToFront();
     }
-    // The local player's turned-up card was laid down: the turn passes.
-    if (w.mintTurn == 0 && w.mintPlayerFlipped == 1 && w.mintCompTurns < 8) {
-        w.mintTurn = 1;
-        w.tmrComputer.setEnabled(true);
-        w.mintCompStep = 0;
-    }
+    passTurnAfterTurnedUpCard();
+}
+
+void PlayerTurn::passTurnAfterTurnedUpCard() {
+    if (w.mintTurn != 0 || w.mintPlayerFlipped != 1 || w.mintCompTurns >= kPlaysPerSide) return;
+    w.mintTurn = 1;
+    w.tmrComputer.setEnabled(true);
+    w.mintCompStep = 0;
 }
 
 rules::State PlayerTurn::state() const { return {w, w.t}; }
@@ -110,13 +112,12 @@ void PlayerTurn::imgPCard_Click(int Index) {
     auto clearTable = [&] {
         for (size_t i = 0; i < t.imgTCard.size(); ++i) HiliteCards(QStringLiteral("T"), static_cast<int>(i), false);
     };
-    Control* place = t.imgPCard[static_cast<size_t>(Index)];
     if (Index == selected) {
         HiliteCards(QStringLiteral("P"), Index, false);
         clearTable();
-    } else if (place->hasPicture()) {
+    } else if (const int card = state().handCard(0, Index); card >= 0) {
         HiliteCards(QStringLiteral("P"), Index, true);
-        RelativeCheck(place->tagValue(), true);
+        RelativeCheck(card, true);
     } else {
         clearTable();
     }
@@ -193,14 +194,10 @@ void PlayerTurn::imgTCard_Click(int Index) {
         if (p.ended() || p.table.resets() != resets) return;
     }
 
-    if (w.mintPlayerFlipped == 1 && w.mintCompTurns < 8) {
-        w.mintTurn = 1;
-        w.tmrComputer.setEnabled(true);
-        w.mintCompStep = 0;
-    }
+    passTurnAfterTurnedUpCard();
     if (withHand) {
         FlipCard();
-    } else if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+    } else if (w.dealPlayedOut()) {
         p.rounds.EndMatch();
     }
     if (p.ended()) return;
@@ -236,10 +233,10 @@ void PlayerTurn::FlipCard() {
     w.tmrFlipTimer.setEnabled(false);
     // The deal may have been cleared meanwhile (the peer quit or dealt anew): the card is gone with it.
     if (p.ended() || p.table.resets() != resets) return;
-    const int pos = t.imgFlipCard->tagValue();
+    const int pos = state().turnedUpCard();
     emptyPlace(t.imgFlipCard);
     if (pos >= 0) AddCardToTable(pos);
-    if (w.mintCompTurns == 8 && w.mintPlayerTurns == 8) p.rounds.EndMatch();
+    if (w.dealPlayedOut()) p.rounds.EndMatch();
 }
 
 void PlayerTurn::tmrFlipTimer_Timer() {

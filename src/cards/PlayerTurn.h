@@ -46,6 +46,9 @@ public:
 
 private:
     void layDownPlayerCard();
+    // Once the local player's turned-up card is played (it captured, or was laid on the table), the
+    // opponent moves, unless it has made all its plays.
+    void passTurnAfterTurnedUpCard();
     bool flipCardWaits() const;
 
     Program& p;

@@ -162,7 +162,7 @@ bool Watcher::lossHeldBack() const {
 
 bool Watcher::peerMovesLeft() const {
     if (!w.tmrComputer.enabled()) return false;   // the opponent is not moving
-    if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) return true;   // its next tick ends the deal
+    if (w.dealPlayedOut()) return true;   // its next tick ends the deal
     if (p.dispatcher.nextCard()) return true;
     // Without a message the turn goes on through playing the chosen card and turning up the pile
     // card, and ends once a turned-up card that took nothing is on the table. (A move that cannot be

@@ -2,7 +2,7 @@
 
 #include "art/PictureStore.h"
 #include "platform/PictureIds.h"
-#include "records/HofLook.h"
+#include "shell/WindowLook.h"
 #include "shell/Program.h"
 
 #include <QCloseEvent>
@@ -17,16 +17,16 @@ frmConnectionStatus::frmConnectionStatus(Program& p, QWidget* parent) : QDialog(
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // The client area ends where the controls do: the frame's right edge plus its margin, the bar's foot.
-    setFixedSize(hof::px(3345), hof::px(1785));
+    setFixedSize(look::px(3345), look::px(1785));
 
     Frame1 = new QFrame(this);
-    Frame1->setGeometry(hof::twipRect(30, 30, 3285, 1275));
+    Frame1->setGeometry(look::twipRect(30, 30, 3285, 1275));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     const double lefts[3] = {1050, 1440, 1830};
     for (size_t i = 0; i < imgCard.size(); ++i) {
         QLabel* card = new QLabel(Frame1);
         card->setObjectName(QStringLiteral("imgCard%1").arg(i));
-        card->setGeometry(hof::twipRect(lefts[i], 270, 375, 600));
+        card->setGeometry(look::twipRect(lefts[i], 270, 375, 600));
         card->setScaledContents(true);
         card->setPixmap(PictureStore::instance().pixmap(pic::connectionCard(static_cast<int>(i)), devicePixelRatioF()));
         card->hide();
@@ -34,12 +34,12 @@ frmConnectionStatus::frmConnectionStatus(Program& p, QWidget* parent) : QDialog(
     }
     Label1 = new QLabel(Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(hof::twipRect(60, 930, 3165, 195));
+    Label1->setGeometry(look::twipRect(60, 930, 3165, 195));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setTextFormat(Qt::PlainText);
 
-    Picture1 = hof::buttonBar(this, hof::twipRect(30, 1350, 3285, 435));
-    cmdCancel = hof::boldButton(Picture1, QStringLiteral("Cancel"), hof::twipRect(1170, 30, 885, 315));
+    Picture1 = look::buttonBar(this, look::twipRect(30, 1350, 3285, 435));
+    cmdCancel = look::boldButton(Picture1, QStringLiteral("Cancel"), look::twipRect(1170, 30, 885, 315));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         m_form.cmdCancel_Click();
@@ -49,7 +49,7 @@ frmConnectionStatus::frmConnectionStatus(Program& p, QWidget* parent) : QDialog(
     m_form.Form_Load();
     setWindowTitle(m_form.caption);
     Label1->setText(m_form.Label1);
-    hof::fitText(Label1);
+    look::fitText(Label1);
     m_form.onFrame = [this] { sync(); };
     sync();
 }

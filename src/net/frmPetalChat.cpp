@@ -2,7 +2,7 @@
 
 #include "net/ChatList.h"
 #include "net/PeerText.h"
-#include "records/HofLook.h"
+#include "shell/WindowLook.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -66,12 +66,12 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // The client area ends where the controls do: the list's right edge plus its margin, the bar's foot.
-    setFixedSize(hof::px(4665), hof::px(3645));
+    setFixedSize(look::px(4665), look::px(3645));
 
     auto* list = new ChatListBox(this);
     lstChat = list;
     lstChat->setObjectName(QStringLiteral("lstChat"));
-    lstChat->setGeometry(hof::twipRect(30, 0, 4605, 2790));
+    lstChat->setGeometry(look::twipRect(30, 0, 4605, 2790));
     lstChat->setUniformItemSizes(true);   // a long conversation stays quick to show
     lstChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstChat->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -88,21 +88,21 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
 
     txtMsg = new QLineEdit(this);
     txtMsg->setObjectName(QStringLiteral("txtMsg"));
-    txtMsg->setGeometry(hof::twipRect(30, 2850, 3735, 315));
+    txtMsg->setGeometry(look::twipRect(30, 2850, 3735, 315));
     // One more than a chat line holds: a longer paste reaches the form, which cuts it and shows the cut.
     txtMsg->setMaxLength(ChatList::kLineLimit + 1);
     txtMsg->installEventFilter(this);
 
     cmdSend = new QPushButton(QStringLiteral("Send"), this);
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
-    cmdSend->setGeometry(hof::twipRect(3810, 2850, 825, 330));
+    cmdSend->setGeometry(look::twipRect(3810, 2850, 825, 330));
     cmdSend->setAutoDefault(false);
 
-    Picture1 = hof::buttonBar(this, hof::twipRect(30, 3210, 4605, 435));
+    Picture1 = look::buttonBar(this, look::twipRect(30, 3210, 4605, 435));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->installEventFilter(this);
-    cmdClose = hof::boldButton(Picture1, QStringLiteral("Close"), hof::twipRect(1830, 30, 885, 315));
+    cmdClose = look::boldButton(Picture1, QStringLiteral("Close"), look::twipRect(1830, 30, 885, 315));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     setTabOrder(txtMsg, lstChat);

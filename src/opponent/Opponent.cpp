@@ -54,10 +54,10 @@ void Opponent::tmrComputer_Timer() {
         setChat(false);
     }
 
-    if (w.mintCompTurns >= 8) {
+    if (w.mintCompTurns >= kPlaysPerSide) {
         w.tmrComputer.setEnabled(false);
         handBack();
-        if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+        if (w.dealPlayedOut()) {
             hideTurnBanners();
             p.rounds.EndMatch();
         } else {
@@ -85,7 +85,7 @@ void Opponent::tmrComputer_Timer() {
         if (!r) return;
         w.mintCompTurns += 1;
         handBack();
-        if (w.mintPlayerTurns == 8 && w.mintCompTurns == 8) {
+        if (w.dealPlayedOut()) {
             hideTurnBanners();   // the timer stays on: its next tick ends the deal
         } else {
             w.tmrComputer.setEnabled(false);
@@ -163,22 +163,19 @@ bool Opponent::turnedUpStep(MoveSource& from) {
 }
 
 std::optional<HandPlay> ComputerMoves::handPlay() {
-    TableControls& t = p.w.t;
-    const std::vector<CardRec>& cards = p.w.mCards;
+    const rules::State s = p.turn.state();
     int best = 0;
     bool found = false;
     int chosen = 0;
     for (int i = 0; i < 8; ++i) {
-        Control* hand = t.imgCCard[static_cast<size_t>(i)];
-        if (!hand->hasPicture()) continue;
-        const int card = hand->tagValue();
+        const int card = s.handCard(1, i);
+        if (card < 0) continue;
         const int target = p.turn.RelativeCheck(card, false);
         if (target == -1) continue;
         found = true;
-        const int s = cards[static_cast<size_t>(t.imgTCard[static_cast<size_t>(target)]->tagValue())].Points +
-                      cards[static_cast<size_t>(card)].Points;
-        if (s > best) {
-            best = s;
+        const int points = s.card(s.tableCard(target)).Points + s.card(card).Points;
+        if (points > best) {
+            best = points;
             chosen = i;
         }
     }
@@ -187,19 +184,19 @@ std::optional<HandPlay> ComputerMoves::handPlay() {
         // No capture worth anything: the lowest-valued card, the highest place among equals.
         best = 20;
         for (int i = 0; i < 8; ++i) {
-            Control* hand = t.imgCCard[static_cast<size_t>(i)];
-            if (!hand->hasPicture()) continue;
-            const int points = cards[static_cast<size_t>(hand->tagValue())].Points;
+            const int card = s.handCard(1, i);
+            if (card < 0) continue;
+            const int points = s.card(card).Points;
             if (points <= best) {
                 best = points;
                 chosen = i;
             }
         }
     }
-    Control* hand = t.imgCCard[static_cast<size_t>(chosen)];
-    if (!hand->hasPicture()) return std::nullopt;   // an empty hand
+    const int card = s.handCard(1, chosen);
+    if (card < 0) return std::nullopt;   // an empty hand
     // The card takes the best card it matches; one that matches nothing is laid down.
-    return HandPlay{rules::Move::fromHand(chosen, p.turn.RelativeCheck(hand->tagValue(), false)), capture};
+    return HandPlay{rules::Move::fromHand(chosen, p.turn.RelativeCheck(card, false)), capture};
 }
 
 std::optional<rules::Move> ComputerMoves::turnedUpPlay() {

@@ -1,9 +1,7 @@
 #include "platform/ImageList.h"
 
 #include "platform/PictureIds.h"
-
-#include <array>
-#include <utility>
+#include "scoring/YakuData.h"
 
 namespace pw {
 
@@ -27,42 +25,10 @@ QString ImageList::tag(const QString& key) const {
     return e ? e->tag : QString();
 }
 
-namespace {
-// The members of the eight yaku: code and card number, in slot order.
-constexpr std::array<std::pair<const char*, int>, 24> kMembers{{
-    {"11", 25}, {"12", 13}, {"13", 17},  // the three plain red ribbons
-    {"21", 24}, {"22", 12}, {"23", 16},  // boar, cuckoo, bridge
-    {"31", 24}, {"32", 36}, {"33", 29},  // boar, deer, geese
-    {"41", 21}, {"42", 33}, {"43", 37},  // the three blue ribbons
-    {"51", 20}, {"52", 32}, {"53", 36},  // butterflies, sake cup, deer
-    {"61", 28}, {"62", 32}, {"63", 8},   // moon, sake cup, curtain
-    {"71", 5},  {"72", 1},  {"73", 9},   // the three poetry ribbons
-    {"81", 4},  {"82", 0},  {"83", 8},   // warbler, crane, curtain
-}};
-}  // namespace
-
-const std::vector<QString>& yakuCodes() {
-    static const std::vector<QString> codes = [] {
-        std::vector<QString> v;
-        for (const auto& m : kMembers) v.push_back(QString::fromLatin1(m.first));
-        return v;
-    }();
-    return codes;
-}
-
-int yakuMemberCard(const QString& code) {
-    for (const auto& m : kMembers)
-        if (code == QLatin1String(m.first)) return m.second;
-    return -1;
-}
-
 const ImageList& ilsYaku() {
     static const ImageList list = [] {
         ImageList l;
-        for (const QString& code : yakuCodes()) {
-            const QString key = QStringLiteral("Yaku") + code;
-            l.add(key, pic::yakuGrey(key));
-        }
+        for (const QString& code : yaku::codes()) l.add(yaku::keyOf(code), pic::yakuGrey(yaku::keyOf(code)));
         return l;
     }();
     return list;
@@ -71,18 +37,14 @@ const ImageList& ilsYaku() {
 const ImageList& ilsYakuColor() {
     static const ImageList list = [] {
         ImageList l;
-        for (const QString& code : yakuCodes()) {
-            const QString key = QStringLiteral("Yaku") + code;
-            l.add(key, pic::yakuColor(key), QString::number(yakuMemberCard(code)));
+        for (const QString& code : yaku::codes()) {
+            const QString key = yaku::keyOf(code);
+            l.add(key, pic::yakuColor(key), QString::number(yaku::memberCard(code)));
         }
-        l.add(QStringLiteral("Back"), pic::yakuColor(QStringLiteral("Back")), QStringLiteral("00"));
+        l.add(yaku::backKey(), pic::yakuColor(yaku::backKey()), QStringLiteral("00"));
         return l;
     }();
     return list;
-}
-
-QString yakuColorTag(const QString& key) {
-    return ilsYakuColor().tag(key);
 }
 
 }  // namespace pw

@@ -29,17 +29,11 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// The 24 yaku member codes in slot order, "11", "12", "13", "21" ... "83".
-const std::vector<QString>& yakuCodes();
-// The card number (0..47) of a yaku member by its code ("11" -> 25); -1 for an unknown code.
-int yakuMemberCard(const QString& code);
-
 // The grey yaku member pictures, keys "Yaku11".."Yaku83", no tags.
 const ImageList& ilsYaku();
-// The colour yaku member pictures under the same keys, each tagged with the member's card number,
-// then the small card back under "Back" (tag "00").
+// The colour yaku member pictures under the same keys, each tagged with the member's card number
+// ("Yaku11" -> "25"), then the small card back under "Back" (tag "00"). Both lists are made from
+// the card data's yaku codes.
 const ImageList& ilsYakuColor();
-// The text tag of a colour list entry ("Yaku11" -> "25", "Back" -> "00"); empty for an unknown key.
-QString yakuColorTag(const QString& key);
 
 }  // namespace pw

@@ -6,6 +6,7 @@
 #include "records/HofLook.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -36,14 +37,14 @@ const ColumnLayout kColumns[] = {
 QLabel* captionPicture(QWidget* parent, int n, const char* words, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(hof::twipRect(1830, 4740, 3765, 615));
+    l->setGeometry(look::twipRect(1830, 4740, 3765, 615));
     l->setAlignment(Qt::AlignCenter);
     PictureStore& store = PictureStore::instance();
     if (store.contains(hof::caption(n))) {
         l->setPixmap(store.pixmap(hof::caption(n), l->devicePixelRatioF()));
     } else {
         l->setText(QString::fromLatin1(words));
-        l->setFont(hof::boldFont(l->font(), 18));
+        l->setFont(look::boldFont(l->font(), 18));
         l->setStyleSheet(QStringLiteral("color: #7a1f12;"));
     }
     return l;
@@ -56,13 +57,13 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // The client area ends where the button bar ends.
-    setFixedSize(hof::px(7455), hof::px(6075));
+    setFixedSize(look::px(7455), look::px(6075));
 
     // The rows are bold 8.25 points; the name rows narrowed until the widest name the record holder
     // dialog takes fits their column.
-    const QFont rowFont = hof::boldFont(font(), 8.25);
+    const QFont rowFont = look::boldFont(font(), 8.25);
     const QFont nameFont =
-        hof::fitFont(rowFont, hof::widestName(rowFont, kHofNameMaxLength), hof::px(kColumns[0].rowWidth));
+        look::fitFont(rowFont, hof::widestName(rowFont, kHofNameMaxLength), look::px(kColumns[0].rowWidth));
     for (const ColumnLayout& c : kColumns) {
         Column& col = this->*c.labels;
         for (int i = 0; i <= 10; ++i) {
@@ -71,13 +72,13 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
             l->setAttribute(Qt::WA_TranslucentBackground);
             l->setAlignment(c.align | Qt::AlignVCenter);
             if (i == 0) {
-                l->setGeometry(hof::twipRect(c.headLeft, c.headTop, c.headWidth, c.headHeight));
-                l->setFont(hof::boldFont(l->font(), 9.75));
+                l->setGeometry(look::twipRect(c.headLeft, c.headTop, c.headWidth, c.headHeight));
+                l->setFont(look::boldFont(l->font(), 9.75));
                 l->setText(QString::fromLatin1(c.heading));
                 l->setWordWrap(c.headHeight > 225);
                 if (c.headHeight > 225) l->setAlignment(c.align | Qt::AlignBottom);
             } else {
-                l->setGeometry(hof::twipRect(c.rowLeft, 1770 + 270 * (i - 1), c.rowWidth, 225));
+                l->setGeometry(look::twipRect(c.rowLeft, 1770 + 270 * (i - 1), c.rowWidth, 225));
                 l->setFont(c.labels == &frmHOF::lblName ? nameFont : rowFont);
             }
             col[static_cast<size_t>(i)] = l;
@@ -87,10 +88,10 @@ frmHOF::frmHOF(Program& p, QWidget* parent) : QDialog(parent), m_p(p) {
     imgTourCaption = captionPicture(this, 1, "TOURNAMENT", "imgTourCaption");
     imgTourCaption->hide();
 
-    Picture1 = hof::buttonBar(this, hof::twipRect(0, 5640, 7455, 435));
-    cmdPrev = hof::boldButton(Picture1, QStringLiteral("Previous"), hof::twipRect(30, 30, 1035, 315));
-    cmdNext = hof::boldButton(Picture1, QStringLiteral("Next"), hof::twipRect(1110, 30, 1035, 315));
-    cmdClose = hof::boldButton(Picture1, QStringLiteral("Close"), hof::twipRect(6480, 30, 885, 315));
+    Picture1 = look::buttonBar(this, look::twipRect(0, 5640, 7455, 435));
+    cmdPrev = look::boldButton(Picture1, QStringLiteral("Previous"), look::twipRect(30, 30, 1035, 315));
+    cmdNext = look::boldButton(Picture1, QStringLiteral("Next"), look::twipRect(1110, 30, 1035, 315));
+    cmdClose = look::boldButton(Picture1, QStringLiteral("Close"), look::twipRect(6480, 30, 885, 315));
     cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -141,10 +142,10 @@ void frmHOF::paintEvent(QPaintEvent*) {
     // Plain stand-in: paper with a ruled frame around the lists.
     painter.fillRect(rect(), QColor(244, 236, 214));
     painter.setPen(QPen(QColor(122, 31, 18), 2));
-    painter.drawRect(hof::twipRect(180, 1080, 7170, 3270));
-    QFont title = hof::boldFont(font(), 20);
+    painter.drawRect(look::twipRect(180, 1080, 7170, 3270));
+    QFont title = look::boldFont(font(), 20);
     painter.setFont(title);
-    painter.drawText(hof::twipRect(0, 240, 7455, 720), Qt::AlignCenter, QStringLiteral("HALL OF FAME"));
+    painter.drawText(look::twipRect(0, 240, 7455, 720), Qt::AlignCenter, QStringLiteral("HALL OF FAME"));
 }
 
 }  // namespace pw

@@ -5,6 +5,7 @@
 #include "records/HofWinner.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,45 +19,45 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     // The client area ends where the frame and the button bar end.
-    setFixedSize(hof::px(30 + 2865), hof::px(1830 + 435));
+    setFixedSize(look::px(30 + 2865), look::px(1830 + 435));
 
     Frame1 = new QFrame(this);
-    Frame1->setGeometry(hof::twipRect(30, 30, 2865, 1755));
+    Frame1->setGeometry(look::twipRect(30, 30, 2865, 1755));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(hof::twipRect(330, 240, 2205, 495));
+    Image1->setGeometry(look::twipRect(330, 240, 2205, 495));
     Image1->setAlignment(Qt::AlignCenter);
     PictureStore& store = PictureStore::instance();
     if (store.contains(hof::rightOn())) {
         Image1->setPixmap(store.pixmap(hof::rightOn(), devicePixelRatioF()));
     } else {
         Image1->setText(QStringLiteral("RIGHT ON"));
-        Image1->setFont(hof::boldFont(Image1->font(), 16));
+        Image1->setFont(look::boldFont(Image1->font(), 16));
         Image1->setStyleSheet(QStringLiteral("color: #7a1f12;"));
     }
 
     Label1 = new QLabel(QStringLiteral("Enter your Hall of Fame Name"), Frame1);
-    Label1->setGeometry(hof::twipRect(330, 840, 2175, 195));
+    Label1->setGeometry(look::twipRect(330, 840, 2175, 195));
     Label1->setAlignment(Qt::AlignCenter);
-    hof::fitText(Label1);
+    look::fitText(Label1);
     Label2 = new QLabel(QStringLiteral("(Max 20 Characters)"), Frame1);
-    Label2->setGeometry(hof::twipRect(330, 1080, 2175, 195));
+    Label2->setGeometry(look::twipRect(330, 1080, 2175, 195));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(Label1->font());   // the two lines read as one text
 
     txtHOFName = new QLineEdit(Frame1);
     txtHOFName->setObjectName(QStringLiteral("txtHOFName"));
-    txtHOFName->setGeometry(hof::twipRect(330, 1350, 2175, 285));
+    txtHOFName->setGeometry(look::twipRect(330, 1350, 2175, 285));
     txtHOFName->setMaxLength(kHofNameMaxLength);
-    QFont nameFont = hof::boldFont(txtHOFName->font(), 8.25);
+    QFont nameFont = look::boldFont(txtHOFName->font(), 8.25);
     nameFont.setStyleHint(QFont::SansSerif);
     txtHOFName->setFont(nameFont);
 
-    Picture2 = hof::buttonBar(this, hof::twipRect(30, 1830, 2865, 435));
-    cmdOK = hof::boldButton(Picture2, QStringLiteral("OK"), hof::twipRect(330, 30, 885, 315));
-    cmdCancel = hof::boldButton(Picture2, QStringLiteral("Cancel"), hof::twipRect(1590, 30, 885, 315));
+    Picture2 = look::buttonBar(this, look::twipRect(30, 1830, 2865, 435));
+    cmdOK = look::boldButton(Picture2, QStringLiteral("OK"), look::twipRect(330, 30, 885, 315));
+    cmdCancel = look::boldButton(Picture2, QStringLiteral("Cancel"), look::twipRect(1590, 30, 885, 315));
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setDefault(true);   // Enter; it does nothing while OK is disabled

@@ -28,11 +28,11 @@ void Rounds::sweep() {
     const size_t last = w.t.imgTCard.size();
     const int saved = w.mintTurn;
     w.mintTurn = side;
+    const rules::State table = p.turn.state();
     for (size_t k = 0; k < last; ++k) {
-        Control* place = w.t.imgTCard[k];
-        const int pos = place->tagValue();
-        if (!place->hasPicture() || pos < 0 || static_cast<size_t>(pos) >= w.mCards.size()) continue;
-        const QString& m = w.mCards[static_cast<size_t>(pos)].Month;
+        const int pos = table.tableCard(static_cast<int>(k));
+        if (pos < 0) continue;
+        const QString& m = table.card(pos).Month;
         // The marked card's month, and every month-11 card (none of which carries a yaku).
         if (m == month || m == QLatin1String("F11")) p.scoring.TakeTableCard(static_cast<int>(k));
     }

@@ -2,6 +2,7 @@
 
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -16,7 +17,7 @@
 namespace pw {
 
 namespace {
-int px(int twips) { return twips / kTwipsPerPixel; }
+using look::px;
 }  // namespace
 
 frmScoreCard::frmScoreCard(Program& p, QWidget* parent)

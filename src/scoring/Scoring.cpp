@@ -1,5 +1,6 @@
 #include "scoring/Scoring.h"
 
+#include "platform/ImageList.h"
 #include "platform/PictureIds.h"
 #include "scoring/YakuData.h"
 #include "shell/Program.h"
@@ -125,7 +126,7 @@ void Scoring::BookCapture(int tableCard, int capturingCard) {
 void Scoring::TakeTableCard(int tablePlace, int capturingCard) {
     TableControls& t = w.t;
     Control* place = t.imgTCard.at(static_cast<size_t>(tablePlace));
-    const int card = place->tagValue();
+    const int card = p.turn.state().tableCard(tablePlace);
     if (capturingCard >= 0) {
         BookCapture(card, capturingCard);
     } else {
@@ -195,7 +196,7 @@ void Scoring::ShowYaku(int Index) {
         if (side == 0) {
             Control* c = w.s.imgPYaku[slot];
             c->setPicture(pic::yakuColor(key));
-            c->setTag(yaku::colorTag(key));
+            c->setTag(ilsYakuColor().tag(key));
             Control* popup = w.s.picYakuShow;
             if (popup->visible()) {
                 const int s = popup->tagValue();

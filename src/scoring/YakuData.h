@@ -1,25 +1,27 @@
 // The eight yaku and their 24 members, as the yaku board reads them.
 //
-// The membership itself is carried by the colour image list: the entry keyed "Yaku" + code has the
-// member's card number as its text tag, and the small card back "Back" the tag "00".
+// Which cards make each yaku is written once, in the card data: the fourth field of a member card
+// lists its member codes ("21,31" on card 24). Everything else (the slot codes, the colour image
+// list's tags, the member pictures) is gathered from there.
 #pragma once
 
 #include <QString>
 
-#include <array>
+#include <vector>
 
 namespace pw::yaku {
 
 inline constexpr int kSlots = 24;    // three members in each of eight groups
 inline constexpr int kGroups = 8;
 
+// The 24 member codes in slot order, "11", "12", "13", "21" ... "83", as the card data lists them.
+const std::vector<QString>& codes();
+// The card number (0..47) of a member by its code ("11" -> 25); -1 for a code no card lists.
+int memberCard(const QString& code);
+
 // The key of the colour list's card back.
 inline QString backKey() { return QStringLiteral("Back"); }
 // "Yaku" followed by a member code.
 inline QString keyOf(const QString& code) { return QStringLiteral("Yaku") + code; }
-
-// The text tag of a colour list entry: the member's card number ("Yaku11" -> "25"), "00" for "Back",
-// empty for a key the list does not hold.
-QString colorTag(const QString& key);
 
 }  // namespace pw::yaku

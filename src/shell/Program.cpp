@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "scoring/YakuData.h"
 #include "shell/ChmFile.h"
 
 #include <QCoreApplication>
@@ -7,12 +8,6 @@
 #include <QStandardPaths>
 
 namespace pw {
-
-namespace {
-// The yaku member codes in slot order: group digit 1..8, member digit 1..3.
-const char* const kYakuCodes[24] = {"11", "12", "13", "21", "22", "23", "31", "32", "33", "41", "42", "43",
-                                    "51", "52", "53", "61", "62", "63", "71", "72", "73", "81", "82", "83"};
-}  // namespace
 
 Program::Program(Ui& ui_, Options o)
     : ui(ui_), opts(std::move(o)), w(&clock), table(*this), scoring(*this), turn(*this), opponent(*this),
@@ -67,7 +62,7 @@ void Program::Form_Load() {
     // The four options; the game always starts as single player.
     settings.LoadSettings();
     w.mlngHiliteColor = {kHiliteBlue, kHiliteRed};
-    for (int k = 0; k < 24; ++k) g.gstrYakuCodes[static_cast<size_t>(k)] = QString::fromLatin1(kYakuCodes[k]);
+    for (size_t k = 0; k < g.gstrYakuCodes.size(); ++k) g.gstrYakuCodes[k] = yaku::codes().at(k);
     w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
     w.menu.mnuVChat.setEnabled(false);
 }

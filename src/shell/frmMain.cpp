@@ -3,6 +3,7 @@
 #include "art/PictureStore.h"
 #include "platform/PictureIds.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,14 +14,13 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include <cmath>
 #include <functional>
 #include <utility>
 
 namespace pw {
 
 namespace {
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+using look::px;
 
 QColor fromBgr(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 

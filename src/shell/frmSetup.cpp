@@ -5,6 +5,7 @@
 #include "platform/PictureIds.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,12 +17,10 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
-#include <cmath>
-
 namespace pw {
 
 namespace {
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+using look::px;
 
 template <class W>
 W* place(W* w, double left, double top, double width = 0, double height = 0) {

@@ -5,18 +5,17 @@
 #include "platform/PictureIds.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
+#include "shell/WindowLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
-#include <cmath>
-
 namespace pw {
 
 namespace {
-int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+using look::px;
 
 QFont arial(double points, bool bold, bool italic = false) {
     QFont f(QStringLiteral("Arial"));

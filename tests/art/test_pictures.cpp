@@ -4,6 +4,7 @@
 #include "cards/CardData.h"
 #include "platform/ImageList.h"
 #include "platform/PictureIds.h"
+#include "scoring/YakuData.h"
 
 #include <QImage>
 #include <QSet>
@@ -196,12 +197,12 @@ TEST(Pictures, FacesDifferExceptCardsWithEqualData) {
 
 TEST(Pictures, GreyPicturesHaveNoColourAndShowTheirMember) {
     PictureStore& store = PictureStore::instance();
-    const auto& codes = yakuCodes();
+    const auto& codes = yaku::codes();
     ASSERT_EQ(codes.size(), 24u);
     for (size_t k = 0; k < codes.size(); ++k) {
-        const QString key = QStringLiteral("Yaku") + codes[k];
+        const QString key = yaku::keyOf(codes[k]);
         SCOPED_TRACE(key.toStdString());
-        const int member = yakuMemberCard(codes[k]);
+        const int member = yaku::memberCard(codes[k]);
         const QImage slot = store.image(pic::card(48 + int(k)));
         const QImage small = store.image(pic::yakuGrey(key));
         EXPECT_TRUE(isGrey(slot));
@@ -226,11 +227,11 @@ TEST(ImageLists, ColourTagsAreTheMembersCardNumbers) {
     ASSERT_EQ(colour.count(), 25);
     for (size_t i = 0; i < tags.size(); ++i) {
         EXPECT_EQ(colour.entries()[i].key, tags[i].first);  // in slot order, "Back" last
-        EXPECT_EQ(yakuColorTag(tags[i].first), tags[i].second) << tags[i].first.toStdString();
+        EXPECT_EQ(colour.tag(tags[i].first), tags[i].second) << tags[i].first.toStdString();
         EXPECT_TRUE(PictureStore::instance().contains(colour.picture(tags[i].first)));
     }
-    EXPECT_EQ(yakuColorTag(QStringLiteral("Yaku84")), QString());
-    EXPECT_EQ(yakuColorTag(QStringLiteral("yaku11")), QString());
+    EXPECT_EQ(colour.tag(QStringLiteral("Yaku84")), QString());
+    EXPECT_EQ(colour.tag(QStringLiteral("yaku11")), QString());
 
     const ImageList& grey = ilsYaku();
     ASSERT_EQ(grey.count(), 24);
@@ -239,23 +240,4 @@ TEST(ImageLists, ColourTagsAreTheMembersCardNumbers) {
         EXPECT_TRUE(e.tag.isEmpty());
         EXPECT_EQ(e.picture, pic::yakuGrey(e.key));
     }
-}
-
-TEST(ImageLists, MembersAgreeWithTheCardData) {
-    // Each code's card lists the code in its yaku field, and every code a card lists has that card as member.
-    for (const QString& code : yakuCodes()) {
-        const int card = yakuMemberCard(code);
-        ASSERT_GE(card, 0);
-        EXPECT_TRUE(cardData(card).yaku.split(QLatin1Char(',')).contains(code)) << code.toStdString();
-    }
-    int listed = 0;
-    for (int n = 0; n < kCardCount; ++n) {
-        const QString y = cardData(n).yaku;
-        if (y.isEmpty() || y == QLatin1String("G")) continue;
-        for (const QString& code : y.split(QLatin1Char(','))) {
-            EXPECT_EQ(yakuMemberCard(code), n) << code.toStdString();
-            ++listed;
-        }
-    }
-    EXPECT_EQ(listed, 24);
 }

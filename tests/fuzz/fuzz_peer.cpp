@@ -17,6 +17,7 @@
 #include "net/ConnectionStatusForm.h"
 #include "rounds/ScoreCard.h"
 #include "shell/Program.h"
+#include "support/TestOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -241,9 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!copies[r] || copies[r]->ended()) {
         copies[r].reset();
         uis[r] = std::make_unique<FuzzUi>();
-        Program::Options o;
-        o.dataFolder = folder->path();
-        o.tickScale = 0;   // timers that run fire at the next turn of the event loop
+        // Timers that run fire at the next turn of the event loop.
+        Program::Options o = pw::test::testOptions(folder->path(), 0);
         o.sendTurnLimit = 50;
         o.settleTurns = 5;
         o.peerScoreCardMs = 1;

@@ -1,6 +1,7 @@
 // Many whole deals, the computer against a scripted local player, through the real click handlers
 // and timers (with short ticks), checking what must hold at the end of every deal.
 #include "opponent/Simulation.h"
+#include "support/TestOptions.h"
 
 #include <QTimer>
 
@@ -12,10 +13,7 @@ using namespace pw::test;
 TEST(Simulation, ManySeededDealsKeepEveryInvariant) {
     QTemporaryDir dir;
     DealEndUi ui;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.002;   // 500 ms ticks become 1 ms
-    Program p(ui, o);
+    Program p(ui, testOptions(dir.path(), 0.002));   // 500 ms ticks become 1 ms
     p.showMainWindow();
     int dealNo = 0;
     p.timeOfDay = [&] { return QTime(0, 0, 0).addSecs(dealNo++ * 4177); };

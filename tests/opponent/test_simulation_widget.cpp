@@ -3,6 +3,7 @@
 #include "platform/PictureIds.h"
 #include "shell/frmMain.h"
 #include "support/Shots.h"
+#include "support/TestOptions.h"
 
 #include <QTimer>
 
@@ -14,10 +15,7 @@ using namespace pw::test;
 TEST(Simulation, AWholeDealOnTheRealWindowEndsWithTheBanners) {
     QTemporaryDir dir;
     DealEndUi ui;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.002;
-    Program p(ui, o);
+    Program p(ui, testOptions(dir.path(), 0.002));
     p.showMainWindow();
     frmMain window(p);
     window.show();

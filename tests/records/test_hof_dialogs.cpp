@@ -223,9 +223,7 @@ TEST(RecordHolderDialog, OkLogicWithoutTheWindow) {
 
 TEST(RecordsEndToEnd, TwoRecordsThroughTheDialogShowAfterARestartInRankingOrder) {
     QTemporaryDir dir;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;   // the splash closes at once
+    const Program::Options o = testOptions(dir.path(), 0.01);   // the splash closes at once
     {
         WidgetUi ui;
         Program p(ui, o);

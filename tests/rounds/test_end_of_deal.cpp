@@ -16,11 +16,28 @@ void wildCapture(TestProgram& t, int side, int tableCard) {
     t.p().scoring.CountYakus();
     t.w().mintTurn = 0;
 }
-void endDeal(TestProgram& t) {
-    t.w().mintPlayerTurns = 8;
-    t.w().mintCompTurns = 8;
-    t.ui.answers = {MsgResult::No};
+// Both sides have made their eight plays: the end of the deal runs.
+void playedOut(TestProgram& t) {
+    t.w().mintPlayerTurns = t.w().mintCompTurns = kPlaysPerSide;
     t.p().rounds.EndMatch();
+}
+// The deal ends, answering No to "Play Again?" if it is asked.
+void endDeal(TestProgram& t) {
+    t.ui.answers = {MsgResult::No};
+    playedOut(t);
+}
+// A round (or a single deal) ends with these side totals, the player's P and the opponent's C.
+void endRound(TestProgram& t, int P, int C) {
+    setTotals(t.p(), P, C);
+    playedOut(t);
+}
+// A tournament of n rounds against the computer, its first round dealt; score cards close at once.
+void tournament(TestProgram& t, int n) {
+    t.start();
+    t.ui.closeAtOnce({Dialog::ScoreCard});
+    t.info().gintGameType = 1;
+    t.info().gintRounds = n;
+    t.p().table.DealCards();
 }
 }  // namespace
 
@@ -87,10 +104,8 @@ TEST(SingleGame, PlayAgainYesDealsNoEnds) {
     TestProgram t;
     t.start();
     t.p().table.DealCards();
-    setTotals(t.p(), 40, 30);
     t.ui.answers = {MsgResult::Yes};
-    t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-    t.p().rounds.EndMatch();
+    endRound(t, 40, 30);
     ASSERT_EQ(t.ui.boxes.size(), 1u);
     EXPECT_EQ(t.ui.boxes[0].text, QStringLiteral("Do you want to play again?"));
     EXPECT_EQ(t.ui.boxes[0].icon, MsgIcon::Question);
@@ -99,8 +114,8 @@ TEST(SingleGame, PlayAgainYesDealsNoEnds) {
     EXPECT_EQ(t.w().mintTurn, 0);
     EXPECT_FALSE(t.ui.ended);
 
-    setTotals(t.p(), 0, 0);
-    endDeal(t);
+    t.ui.answers = {MsgResult::No};
+    endRound(t, 0, 0);
     EXPECT_TRUE(t.ui.ended);
     EXPECT_EQ(t.ui.boxes.size(), 2u);   // no quit question: no game in progress
     EXPECT_EQ(t.info().gintGameInProgress, 0);
@@ -108,14 +123,8 @@ TEST(SingleGame, PlayAgainYesDealsNoEnds) {
 
 TEST(Tournament, TwoRoundsWithTheTableStartersAndTheQuestion) {
     TestProgram t;
-    t.start();
-    t.ui.closeAtOnce({Dialog::ScoreCard});
-    t.info().gintGameType = 1;
-    t.info().gintRounds = 2;
-    t.p().table.DealCards();
-    setTotals(t.p(), 120, 80);
-    t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-    t.p().rounds.EndMatch();
+    tournament(t, 2);
+    endRound(t, 120, 80);
     EXPECT_EQ(t.g().gintScores[0], (std::vector<int>{120, 120, 0}));
     EXPECT_EQ(t.g().gintScores[1], (std::vector<int>{80, 80, 0}));
     EXPECT_EQ(t.ui.timesShown(Dialog::ScoreCard), 1);
@@ -126,10 +135,8 @@ TEST(Tournament, TwoRoundsWithTheTableStartersAndTheQuestion) {
     EXPECT_TRUE(t.ui.boxes.empty());
     EXPECT_EQ(t.w().form.mousePointer(), 0);
 
-    setTotals(t.p(), 60, 60);
     t.ui.answers = {MsgResult::No};
-    t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-    t.p().rounds.EndMatch();
+    endRound(t, 60, 60);
     EXPECT_EQ(t.g().gintScores[0], (std::vector<int>{180, 120, 60}));
     EXPECT_EQ(t.g().gintScores[1], (std::vector<int>{140, 80, 60}));
     EXPECT_EQ(t.ui.timesShown(Dialog::ScoreCard), 2);
@@ -143,14 +150,8 @@ TEST(Tournament, TwoRoundsWithTheTableStartersAndTheQuestion) {
 
 TEST(Tournament, TiedRoundGivesTheOpponentTheNextDealAndEmptyTotalsBookZero) {
     TestProgram t;
-    t.start();
-    t.ui.closeAtOnce({Dialog::ScoreCard});
-    t.info().gintGameType = 1;
-    t.info().gintRounds = 3;
-    t.p().table.DealCards();
-    setTotals(t.p(), 0, 0);
-    t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-    t.p().rounds.EndMatch();
+    tournament(t, 3);
+    endRound(t, 0, 0);
     EXPECT_EQ(t.g().gintScores[0], (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(t.w().mintTurn, 1);
     EXPECT_TRUE(t.w().tmrComputer.enabled());   // the computer opens round 2
@@ -159,16 +160,10 @@ TEST(Tournament, TiedRoundGivesTheOpponentTheNextDealAndEmptyTotalsBookZero) {
 
 TEST(Tournament, LastRoundYesStartsAFreshTournament) {
     TestProgram t;
-    t.start();
-    t.ui.closeAtOnce({Dialog::ScoreCard});
-    t.info().gintGameType = 1;
-    t.info().gintRounds = 2;
-    t.p().table.DealCards();
+    tournament(t, 2);
     for (int round = 0; round < 2; ++round) {
-        setTotals(t.p(), 50, 10);
         t.ui.answers = {MsgResult::Yes};
-        t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-        t.p().rounds.EndMatch();
+        endRound(t, 50, 10);
     }
     EXPECT_EQ(t.info().gintGameInProgress, 1);
     EXPECT_EQ(t.w().mintRoundNo, 0);
@@ -194,11 +189,9 @@ TEST(SingleGame, NetworkRematchIsDealtByTheHostOnly) {
             ASSERT_TRUE(waitFor([&] { return peer.received.size() == 1; }));   // the first deal's "DEAL"
         }
         peer.received.clear();
-        setTotals(t.p(), 50, 20);
         // The local side answers first: it offers the rematch and waits (here the window closes at once).
         t.ui.answers = {MsgResult::Yes};
-        t.w().mintPlayerTurns = t.w().mintCompTurns = 8;
-        t.p().rounds.EndMatch();
+        endRound(t, 50, 20);
         ASSERT_TRUE(waitFor([&] { return !peer.received.empty(); }));
         if (mode == 1) {
             ASSERT_TRUE(waitFor([&] { return peer.received.size() == 2; }));

@@ -19,9 +19,7 @@ QPoint centreOf(const Control* c) {
 // A played-looking table: both panels and boards filled through the capture routines.
 struct Shown {
     Shown() {
-        o.dataFolder = dir.path();
-        o.tickScale = 0.01;   // the splash closes at once
-        p = std::make_unique<Program>(ui, o);
+        p = std::make_unique<Program>(ui, test::testOptions(dir.path(), 0.01));   // the splash closes at once
         ui.setProgram(p.get());
         p->Main();
         view = ui.mainWindow()->view();
@@ -53,7 +51,6 @@ struct Shown {
     }
 
     QTemporaryDir dir;
-    Program::Options o;
     WidgetUi ui;
     std::unique_ptr<Program> p;
     FormView* view = nullptr;

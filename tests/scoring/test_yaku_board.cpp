@@ -17,19 +17,23 @@ std::vector<QString> cueNames(const Booking& b) {
 }
 }  // namespace
 
-TEST(YakuData, MembersAgreeWithTheSlotCodesAndTheCardData) {
+TEST(YakuData, TheCardDataListsEachMemberCodeOnceAndTheLoadTakesThemInSlotOrder) {
+    // Group digit 1 to 8, member digit 1 to 3: a code listed on two cards, or on none, breaks the row.
+    std::vector<QString> slotOrder;
+    for (int group = 1; group <= yaku::kGroups; ++group)
+        for (int member = 1; member <= 3; ++member) slotOrder.push_back(QStringLiteral("%1%2").arg(group).arg(member));
+    ASSERT_EQ(slotOrder.size(), size_t(yaku::kSlots));
+    EXPECT_EQ(yaku::codes(), slotOrder);
+
     TestProgram t;
     t.start();
-    for (int k = 0; k < yaku::kSlots; ++k) {
-        const QString code = yakuCodes()[static_cast<size_t>(k)];
-        const int card = yakuMemberCard(code);
-        EXPECT_EQ(code, t.g().gstrYakuCodes[static_cast<size_t>(k)]);
-        EXPECT_TRUE(cardData(card).yaku.split(QLatin1Char(',')).contains(code)) << code.toStdString();
-        EXPECT_EQ(yaku::colorTag(yaku::keyOf(code)), QString::number(card));
-    }
-    EXPECT_EQ(yaku::colorTag(QStringLiteral("Yaku11")), QStringLiteral("25"));
-    EXPECT_EQ(yaku::colorTag(QStringLiteral("Back")), QStringLiteral("00"));
-    EXPECT_TRUE(yaku::colorTag(QStringLiteral("Yaku90")).isEmpty());
+    EXPECT_EQ(std::vector<QString>(t.g().gstrYakuCodes.begin(), t.g().gstrYakuCodes.end()), slotOrder);
+
+    // A card of two groups is the member of both; the wild card's "G" and unknown codes name no card.
+    EXPECT_EQ(yaku::memberCard(QStringLiteral("21")), 24);
+    EXPECT_EQ(yaku::memberCard(QStringLiteral("31")), 24);
+    EXPECT_EQ(yaku::memberCard(QStringLiteral("83")), 8);
+    for (const char* unknown : {"G", "90", "84", "1", ""}) EXPECT_EQ(yaku::memberCard(QLatin1String(unknown)), -1) << unknown;
 }
 
 TEST(YakuBoard, ResetShowsGreyPicturesOrEmptySlotsAtTheirPlaces) {

@@ -35,8 +35,7 @@ const QString kHof = QStringLiteral("HOF.mdb");
 // A copy of the game started with its program folder and per-user folder where a test wants them.
 struct CopyIn {
     CopyIn(const QString& program, const QString& user) {
-        Program::Options o;
-        o.dataFolder = program;
+        Program::Options o = testOptions(program, 1.0);
         o.userFolder = user;
         p = std::make_unique<Program>(ui, o);
         ui.onShow[Dialog::Splash] = [this] { p->showMainWindow(); };

@@ -89,9 +89,7 @@ public:
 TEST(MainWindowUnload, NoAfterTheGameEndedBehindTheQuestionClearsTheTable) {
     QTemporaryDir dir;
     GameEndsDuringQuestion ui;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    Program p(ui, o);
+    Program p(ui, testOptions(dir.path(), 1.0));
     ui.info = &p.g.GameInfo;
     p.showMainWindow();
     p.table.DealCards();

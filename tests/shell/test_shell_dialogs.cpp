@@ -127,10 +127,7 @@ TEST(FrmSetupWidget, EscapeCancels) {
 TEST(FrmSplashWidget, StartUpSplashShowsTheMainWindowAndClosesItself) {
     WidgetUi ui;
     QTemporaryDir dir;
-    Program::Options o;
-    o.dataFolder = dir.path();
-    o.tickScale = 0.01;
-    Program p(ui, o);
+    Program p(ui, testOptions(dir.path(), 0.01));
     ui.setProgram(&p);
     p.Main();   // returns when the splash has closed itself
     ASSERT_NE(ui.mainWindow(), nullptr);

@@ -3,6 +3,7 @@
 #include "records/frmHOF.h"
 #include "records/frmHOFWinner.h"
 #include "rounds/frmScoreCard.h"
+#include "shell/WindowLook.h"
 #include "shell/frmSetup.h"
 #include "shell/frmSplash.h"
 #include "support/Shots.h"
@@ -35,6 +36,14 @@ void expectClientEndsWithControls(QWidget* w, const std::string& what) {
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << what;   // fixed size
 }
 }  // namespace
+
+TEST(WindowSizes, TwipsBecomeTheNearestPixelHalvesAwayFromZero) {
+    struct Case { double twips; int px; };
+    for (const Case c : {Case{0, 0}, Case{7, 0}, Case{7.5, 1}, Case{8, 1}, Case{15, 1}, Case{22, 1}, Case{23, 2},
+                         Case{3585, 239}, Case{8895, 593}, Case{-7, 0}, Case{-7.5, -1}, Case{-8, -1}})
+        EXPECT_EQ(look::px(c.twips), c.px) << c.twips;
+    EXPECT_EQ(look::twipRect(30, 1350, 3285, 437), QRect(2, 90, 219, 29));
+}
 
 TEST(WindowSizes, EveryDialogEndsWhereItsControlsEnd) {
     WidgetProgram wp;

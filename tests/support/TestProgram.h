@@ -4,6 +4,7 @@
 #include "shell/Program.h"
 #include "shell/SplashForm.h"
 #include "support/ScriptedUi.h"
+#include "support/TestOptions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,11 +19,7 @@ namespace pw::test {
 
 struct TestProgram {
     explicit TestProgram(double tickScale = 0.01) {
-        Program::Options o;
-        o.dataFolder = dir.path();
-        o.userFolder = dir.filePath(QStringLiteral("user"));   // never the real one
-        o.tickScale = tickScale;
-        program = std::make_unique<Program>(ui, o);
+        program = std::make_unique<Program>(ui, testOptions(dir.path(), tickScale));
         // The splash window as Main shows it: its load (which shows the main window at start-up),
         // then closed at once, as a key press closes it. Tests may script their own.
         ui.onShow[Dialog::Splash] = [this] {

@@ -2,6 +2,7 @@
 
 #include "support/Link.h"
 #include "support/Play.h"
+#include "support/TestOptions.h"
 
 #include <QTimer>
 
@@ -12,9 +13,7 @@ namespace pw::test {
 
 Copy::Copy(int port, double tickScale) {
     m_thread.make = [this, port, tickScale] {
-        Program::Options o;
-        o.dataFolder = dir.path();
-        o.tickScale = tickScale;
+        Program::Options o = testOptions(dir.path(), tickScale);
         o.port = port;
         return std::make_unique<Program>(ui, o);
     };

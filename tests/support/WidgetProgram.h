@@ -4,6 +4,7 @@
 #include "shell/Program.h"
 #include "shell/WidgetUi.h"
 #include "shell/frmMain.h"
+#include "support/TestOptions.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -17,11 +18,8 @@ struct WidgetProgram {
     // Later: nothing is shown yet; the test starts the program itself.
     enum class Start { MainWindow, WithSplash, Later };
     explicit WidgetProgram(Start how = Start::MainWindow) {
-        Program::Options o;
-        o.dataFolder = dir.path();
-        o.userFolder = dir.filePath(QStringLiteral("user"));   // never the real one
-        o.tickScale = 0.01;   // the start-up splash closes itself at once
-        program = std::make_unique<Program>(ui, o);
+        // The start-up splash closes itself at once.
+        program = std::make_unique<Program>(ui, testOptions(dir.path(), 0.01));
         ui.setProgram(program.get());
         if (how == Start::WithSplash)
             program->Main();   // returns when the splash has closed itself
