@@ -258,7 +258,7 @@ void Watcher::lostLink() {
 void Watcher::outOfStep() {
     p.tcpMultiPlayer.Close();
     p.ui.msgBox(QStringLiteral("Your game and your opponent's game went out of step, so the connection was "
-                               "closed.  The table has been cleared."),
+                               "closed.  The table will be cleared."),
                 MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Connection Closed"));
     if (p.ended()) return;
     lostLink();

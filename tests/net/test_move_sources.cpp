@@ -243,7 +243,7 @@ TEST(MoveSources, HostilePeerCannotTakeACardItDoesNotMatch) {
     for (const ShownBox& b : c.joiner->ui.boxesSeen()) {
         if (b.title == QLatin1String("Connection Closed")) {
             EXPECT_EQ(b.text, QStringLiteral("Your game and your opponent's game went out of step, so the "
-                                             "connection was closed.  The table has been cleared."));
+                                             "connection was closed.  The table will be cleared."));
         }
     }
 }
