@@ -12,7 +12,7 @@ namespace {
 
 // One click of the scripted player, or one tick of the opponent.
 void step(pw::Program& p) {
-    pw::MainWindow& w = p.w;
+    pw::MainWindowModel& w = p.w;
     pw::TableControls& t = w.t;
     if (w.tmrComputer.enabled()) {   // the opponent's step, or the tick that ends the deal
         w.tmrComputer.fire();

@@ -56,8 +56,8 @@ struct LinkedPair {
 
 void BM_MessageRoundTrip(benchmark::State& state) {
     LinkedPair link;
-    pw::MainWindow& h = link.host->w;
-    pw::MainWindow& j = link.joiner->w;
+    pw::MainWindowModel& h = link.host->w;
+    pw::MainWindowModel& j = link.joiner->w;
     for (auto _ : state) {
         // The host's score card opens ("SCOP"); the joiner's closes ("SCCL").
         j.mblnShowScoreCard = false;

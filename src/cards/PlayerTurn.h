@@ -10,7 +10,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 class PlayerTurn {
 public:
@@ -53,7 +53,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     int m_playBusy = 0;
 };
 

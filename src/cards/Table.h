@@ -7,7 +7,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 class Table {
 public:
@@ -40,7 +40,7 @@ public:
 private:
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     int m_deals = 0;
     int m_resets = 0;
 };

@@ -11,7 +11,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 class Dispatcher {
 public:
@@ -53,7 +53,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     std::deque<QString> m_cards;
     bool m_earlyRematchYes = false;
     bool m_peerDeclined = false;

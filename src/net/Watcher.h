@@ -11,7 +11,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 class Watcher {
 public:
@@ -56,7 +56,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     bool m_listenFailed = false;   // the host's last attempt to listen failed
 };
 

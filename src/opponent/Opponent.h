@@ -10,7 +10,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 // Step 0's decision: the play from the hand, and whether to outline what the card can take.
 struct HandPlay {
@@ -82,7 +82,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     ComputerMoves m_computer;
 };
 

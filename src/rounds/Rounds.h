@@ -10,7 +10,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 
 class Rounds {
 public:
@@ -62,7 +62,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
     int m_lastSettleTurns = 0;
     bool m_offerOpen = false;
     bool m_offerAnswered = false;

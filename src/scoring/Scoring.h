@@ -14,7 +14,7 @@ namespace pw {
 
 class Program;
 struct Hanafuda;
-class MainWindow;
+class MainWindowModel;
 struct CapturePanel;
 class Control;
 
@@ -72,7 +72,7 @@ private:
 
     Program& p;
     Hanafuda& g;
-    MainWindow& w;
+    MainWindowModel& w;
 };
 
 }  // namespace pw

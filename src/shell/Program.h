@@ -20,7 +20,7 @@
 #include "scoring/Scoring.h"
 #include "records/HallofFame.h"
 #include "records/HofWinner.h"
-#include "shell/MainWindow.h"
+#include "shell/MainWindowModel.h"
 #include "shell/Settings.h"
 #include "shell/StartupRecords.h"
 
@@ -62,7 +62,7 @@ public:
     TimerClock clock;
     Random rnd;
     Hanafuda g;
-    MainWindow w;
+    MainWindowModel w;
     Winsock tcpMultiPlayer;
     Table table;
     Scoring scoring;

@@ -95,7 +95,7 @@ const bool kTrace = qEnvironmentVariableIsSet("PETALWICK_FUZZ_TRACE");
 
 void trace(Program& p, const QByteArray& line) {
     if (!kTrace) return;
-    const MainWindow& w = p.w;
+    const MainWindowModel& w = p.w;
     std::fprintf(stderr, "%-24s turn %d step %d plays %d/%d deck %d timer %d pointer %d game %d round %d\n",
                  line.toPercentEncoding(" ,").left(24).constData(), w.mintTurn, w.mintCompStep, w.mintPlayerTurns,
                  w.mintCompTurns, w.mintDeckPos, w.tmrComputer.enabled(), w.form.mousePointer(),
@@ -146,7 +146,7 @@ char FuzzUi::arriveWhileOpen() {
 // Every card of the deal in exactly one place: a hand, the table, a capture panel, the turned-up
 // card, or the pile still to come.
 void checkCards(Program& p) {
-    MainWindow& w = p.w;
+    MainWindowModel& w = p.w;
     if (w.mCards.size() != 48) return;
     std::multimap<int, QString> seen;   // card number, where it lies
     auto card = [&](const Control* c) {
@@ -174,7 +174,7 @@ void checkCards(Program& p) {
 // Everything a peer's messages can have changed, back as a fresh start of the program leaves it.
 void freshStart(Program& p) {
     p.tcpMultiPlayer.Close();   // also starts a new connection for the options the host sends
-    MainWindow& w = p.w;
+    MainWindowModel& w = p.w;
     w.tmrComputer.setEnabled(false);
     w.tmrFlipTimer.setEnabled(false);
     w.tmrWinsockState.setEnabled(false);

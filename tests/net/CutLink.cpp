@@ -152,7 +152,7 @@ Rest restOf(Copy& copy, const Watch& watch) {
         r.loopLevel = QThread::currentThread()->loopLevel();
         for (Dialog d : kWindows)
             if (copy.ui.isShown(d)) r.open << QString::number(static_cast<int>(d));
-        const MainWindow& w = p.w;
+        const MainWindowModel& w = p.w;
         r.computer = w.tmrComputer.enabled();
         r.flip = w.tmrFlipTimer.enabled();
         r.watcher = w.tmrWinsockState.enabled();

@@ -24,7 +24,7 @@ struct NetCopy {
         t.ui.closeAtOnce({Dialog::Chat, Dialog::ScoreCard, Dialog::ConnectionStatus});
     }
     Program& p() { return t.p(); }
-    MainWindow& w() { return t.w(); }
+    MainWindowModel& w() { return t.w(); }
     bool host() { return t.info().gintGameMode == 1; }
 
     // The peer sends a message; returns once the copy has handled it.

@@ -15,7 +15,7 @@ namespace pw::test {
 // outlined table place, or the mat when nothing matches; a turned-up card that waits takes the
 // first outlined place. Everything goes through the window's click handlers.
 inline void playerStep(Program& p) {
-    MainWindow& w = p.w;
+    MainWindowModel& w = p.w;
     TableControls& t = w.t;
     if (p.ended() || w.mintTurn != 0 || w.form.mousePointer() == 11 || p.turn.playBusy()) return;
     if (p.g.GameInfo.gintGameInProgress == 0) return;
@@ -75,7 +75,7 @@ inline DealSnapshot snapshot(Program& p) {
 // What must hold when a deal has ended: both sides made eight plays, every card is in exactly one
 // place, and each side's total is the points it booked plus 50 a completed yaku.
 inline void expectDealEndInvariants(Program& p) {
-    MainWindow& w = p.w;
+    MainWindowModel& w = p.w;
     EXPECT_EQ(w.mintPlayerTurns, 8);
     EXPECT_EQ(w.mintCompTurns, 8);
     EXPECT_LE(w.mintDeckPos, 39);

@@ -32,7 +32,7 @@ struct TestProgram {
     void start() { program->showMainWindow(); }
 
     Program& p() { return *program; }
-    MainWindow& w() { return program->w; }
+    MainWindowModel& w() { return program->w; }
     Hanafuda& g() { return program->g; }
     GameInfoRec& info() { return program->g.GameInfo; }
 

@@ -55,7 +55,7 @@ Copy::~Copy() {
 
 std::string Copy::describe() {
     QString d = run([](Program& p) {
-        const MainWindow& w = p.w;
+        const MainWindowModel& w = p.w;
         const GameInfoRec& g = p.g.GameInfo;
         return QStringLiteral("mode %1 socket %2/%3 game %4 turn %5 step %6 plays %7/%8 pending %9 poll-off %10 deal-pending %11 "
                               "cards-closed %12/%13 buffer \"%14\" ended %15")

@@ -1,4 +1,5 @@
-// The main window as the game sees it: its deal state, its controls, its timers and its menu bar.
+// The model of the main window, as the game sees it: its deal state, its controls, its timers and
+// its menu bar.
 // The widget frmMain draws this and forwards clicks; all of it works without a screen.
 #pragma once
 
@@ -49,11 +50,11 @@ struct MainMenu {
     std::vector<std::pair<MenuItem*, std::vector<MenuItem*>>> bar();
 };
 
-class MainWindow : public MainState {
+class MainWindowModel : public MainState {
 public:
-    explicit MainWindow(const TimerClock* clock);
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
+    explicit MainWindowModel(const TimerClock* clock);
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
 
     FormModel form;
     TableControls t;

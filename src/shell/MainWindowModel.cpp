@@ -1,4 +1,4 @@
-#include "shell/MainWindow.h"
+#include "shell/MainWindowModel.h"
 
 namespace pw {
 
@@ -24,7 +24,7 @@ std::vector<std::pair<MenuItem*, std::vector<MenuItem*>>> MainMenu::bar() {
     };
 }
 
-MainWindow::MainWindow(const TimerClock* clock)
+MainWindowModel::MainWindowModel(const TimerClock* clock)
     : tmrComputer(clock), tmrFlipTimer(clock), tmrWinsockState(clock), menu(&form) {
     tmrWinsockState.setInterval(500);
     form.setSize(kClientWidth, kClientHeight);
@@ -32,13 +32,13 @@ MainWindow::MainWindow(const TimerClock* clock)
     s.create(form, t.Picture1, t.Picture2);
 }
 
-void MainWindow::click(Control* c) {
+void MainWindowModel::click(Control* c) {
     if (!c) return;
     auto it = clickHandlers.find(c->name());
     if (it != clickHandlers.end() && c->enabled()) it->second(c->index());
 }
 
-void MainWindow::mouseMove(Control* c) {
+void MainWindowModel::mouseMove(Control* c) {
     if (!c) {
         if (onFormMouseMove) onFormMouseMove();
         return;
