@@ -11,6 +11,11 @@ ConnectionStatusForm::ConnectionStatusForm(Program& prog) : Timer1(&prog.clock),
     Timer1.onTick = [this] { Timer1_Timer(); };
 }
 
+void ConnectionStatusForm::Show(Program& p, int kind, const QString& caption, const QString& comments) {
+    p.connectionStatus = {kind, caption, comments};
+    p.ui.showModal(Dialog::ConnectionStatus);
+}
+
 void ConnectionStatusForm::Form_Load() {
     caption = p.connectionStatus.mstrFormCaption;
     Label1 = p.connectionStatus.mstrFormComments;

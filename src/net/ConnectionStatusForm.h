@@ -19,9 +19,20 @@ namespace pw {
 
 class Program;
 
+// What the caller sets before it shows the window.
+struct ConnectionStatusInputs {
+    int mConnection = 0;   // 1 the host's side, 2 the joiner's: which question closing the window asks
+    QString mstrFormCaption;
+    QString mstrFormComments;
+};
+
 class ConnectionStatusForm {
 public:
     explicit ConnectionStatusForm(Program& p);
+
+    // Shows the window over the main window with these inputs, and returns once it has closed: the
+    // one way the game shows it (the watcher's waits, the rematch's "Please Wait...").
+    static void Show(Program& p, int kind, const QString& caption, const QString& comments);
 
     // Caption and message from the caller's inputs; the animation runs while the watcher does.
     void Form_Load();

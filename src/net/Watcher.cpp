@@ -54,11 +54,9 @@ void Watcher::backToSinglePlayer() {
 }
 
 void Watcher::showConnectionWindow(int kind, const QString& caption, const QString& comments) {
+    // A tick that comes while the window shows never shows it a second time.
     if (p.ui.isShown(Dialog::ConnectionStatus)) return;
-    p.connectionStatus.mConnection = kind;
-    p.connectionStatus.mstrFormCaption = caption;
-    p.connectionStatus.mstrFormComments = comments;
-    p.ui.showModal(Dialog::ConnectionStatus);
+    ConnectionStatusForm::Show(p, kind, caption, comments);
 }
 
 void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {

@@ -68,10 +68,8 @@ void Rounds::rematchOffer() {
         // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
         // The answer can also come while the offer is still being sent: then nothing waits.
         if (p.sender.SendMessage(msg::newGame(true)) && !m_offerAnswered) {
-            p.connectionStatus.mstrFormCaption = QStringLiteral("Please Wait...");
-            p.connectionStatus.mstrFormComments = QStringLiteral("Asking your opponent for another game.");
-            p.connectionStatus.mConnection = g.GameInfo.gintGameMode;
-            p.ui.showModal(Dialog::ConnectionStatus);
+            ConnectionStatusForm::Show(p, g.GameInfo.gintGameMode, QStringLiteral("Please Wait..."),
+                                       QStringLiteral("Asking your opponent for another game."));
         }
         m_offerOpen = false;
     } else {

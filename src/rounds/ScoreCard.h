@@ -8,6 +8,11 @@
 
 namespace pw {
 
+// What the caller sets before it shows the window.
+struct ScoreCardInputs {
+    bool mblnByPassSend = false;   // opened from the View menu: the peer is not told
+};
+
 class Program;
 
 struct ScoreCell {

@@ -4,6 +4,7 @@
 
 #include "cards/GameState.h"
 #include "net/ChatList.h"
+#include "net/ConnectionStatusForm.h"
 #include "net/Dispatcher.h"
 #include "net/Replay.h"
 #include "net/Sender.h"
@@ -20,8 +21,10 @@
 #include "scoring/Scoring.h"
 #include "records/HallofFame.h"
 #include "records/HofWinner.h"
+#include "rounds/ScoreCard.h"
 #include "shell/MainWindowModel.h"
 #include "shell/Settings.h"
+#include "shell/SplashForm.h"
 #include "shell/StartupRecords.h"
 
 #include <QObject>
@@ -123,20 +126,12 @@ public:
     // The per-user data folder (see Options::userFolder).
     QString userFolder() const;
 
-    // Inputs of windows the game shows (set by the caller before showing them).
-    struct SplashInputs {
-        bool mblnFromAbout = false;
-    } splash;
-    struct ScoreCardInputs {
-        bool mblnByPassSend = false;
-    } scoreCard;
-    // The connection window, also the rematch waiting window.
-    struct ConnectionStatusInputs {
-        int mConnection = 0;   // 1 host, 2 joiner: which question closing the window asks
-        QString mstrFormCaption;
-        QString mstrFormComments;
-    } connectionStatus;
-    HofWinnerInputs hofWinner;   // the record holder dialog
+    // Inputs of windows the game shows (set by the caller before showing them; each form says what
+    // its inputs are).
+    SplashInputs splash;
+    ScoreCardInputs scoreCard;
+    ConnectionStatusInputs connectionStatus;   // the connection window, also the rematch waiting window
+    HofWinnerInputs hofWinner;                 // the record holder dialog
 
 signals:
     void programEnded();

@@ -16,6 +16,11 @@ namespace pw {
 
 class Program;
 
+// What the caller sets before it shows the window.
+struct SplashInputs {
+    bool mblnFromAbout = false;   // shown as the About box (from the Help menu), not at start-up
+};
+
 // The program's version: major, minor, revision.
 QString versionText();
 // The line naming the platform the program runs on ("designed for Linux").
