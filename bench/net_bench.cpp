@@ -62,9 +62,9 @@ void BM_MessageRoundTrip(benchmark::State& state) {
         // The host's score card opens ("SCOP"); the joiner's closes ("SCCL").
         j.mblnShowScoreCard = false;
         h.mblnClientSCardClosed = false;
-        link.host->sender.SendMessage(pw::msg::scoreCardOpen());
+        link.host->sender.SendMessage(pw::msg::scoreCardOpen(), link.host->lifetime());
         while (!j.mblnShowScoreCard) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        link.joiner->sender.SendMessage(pw::msg::scoreCardClosed());
+        link.joiner->sender.SendMessage(pw::msg::scoreCardClosed(), link.joiner->lifetime());
         while (!h.mblnClientSCardClosed)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     }

@@ -141,11 +141,9 @@ void PlayerTurn::layDownPlayerCard() {
     PlayGuard busy(m_playBusy);
     Control* hand = t.imgPCard[static_cast<size_t>(s)];
     AddCardToTable(c);
-    if (g.GameInfo.gintGameMode != 0) {
-        const int resets = p.table.resets();
-        p.sender.SendMessage(msg::card(s, rules::kLayDown));
-        if (p.ended() || p.table.resets() != resets) return;
-    }
+    if (g.GameInfo.gintGameMode != 0 &&
+        p.sender.SendMessage(msg::card(s, rules::kLayDown), p.table.scope()) == Sent::Over)
+        return;
     emptyPlace(hand);
     hand->setVisible(false);
     t.shpPHilite->setVisible(false);
@@ -188,25 +186,23 @@ void PlayerTurn::imgTCard_Click(int Index) {
     p.scoring.Capture(Index, played, withHand ? t.imgPCard[static_cast<size_t>(handPlace)] : t.imgFlipCard);
     if (withHand) t.shpPHilite->setVisible(false);
 
-    if (g.GameInfo.gintGameMode != 0) {
-        const int resets = p.table.resets();
-        p.sender.SendMessage(msg::card(withHand ? handPlace : played, Index));
-        if (p.ended() || p.table.resets() != resets) return;
-    }
+    if (g.GameInfo.gintGameMode != 0 &&
+        p.sender.SendMessage(msg::card(withHand ? handPlace : played, Index), p.table.scope()) == Sent::Over)
+        return;
 
     passTurnAfterTurnedUpCard();
     if (withHand) {
-        FlipCard();
+        if (!FlipCard()) return;
     } else if (w.dealPlayedOut()) {
         p.rounds.EndMatch();
+        return;   // the deal is over
     }
-    if (p.ended()) return;
     t.shpPHilite->setTag(QStringLiteral("-1"));
 }
 
-void PlayerTurn::FlipCard() {
+bool PlayerTurn::FlipCard() {
     TableControls& t = w.t;
-    if (w.mintDeckPos + 1 >= static_cast<int>(w.mCards.size())) return;   // no card left to turn up
+    if (w.mintDeckPos + 1 >= static_cast<int>(w.mCards.size())) return true;   // no card left to turn up
     w.mintDeckPos += 1;
     const int m = RelativeCheck(w.mintDeckPos, true);
     if (w.mintTurn == 0) {
@@ -221,22 +217,23 @@ void PlayerTurn::FlipCard() {
         t.shpFlipCard->setVisible(true);
     }
     if (w.mintTurn == 1) w.mintCompCard = w.mintDeckPos;
-    if (m != -1) return;
+    if (m != -1) return true;
 
     // Nothing matches: the card stays in view for one tick of the pause timer.
     if (w.form.mousePointer() == 0) w.form.setMousePointer(11);
     w.mblnFlipDone = false;
     w.tmrFlipTimer.setEnabled(true);
-    const int resets = p.table.resets();
-    // One tick of the pause timer; the bound only guards against a timer that never comes.
-    p.waitUntil([this] { return w.mblnFlipDone; }, WaitBound{0, 0, 30000, 1});
+    // One tick of the pause timer; the bound only guards against a timer that never comes. The deal
+    // may be cleared meanwhile (the peer quit or dealt anew): the card is gone with it.
+    const WaitResult paused = p.waitUntil([this] { return w.mblnFlipDone; }, WaitBound{0, 0, 30000, 1}, p.table.scope());
     w.tmrFlipTimer.setEnabled(false);
-    // The deal may have been cleared meanwhile (the peer quit or dealt anew): the card is gone with it.
-    if (p.ended() || p.table.resets() != resets) return;
+    if (paused.end == WaitEnd::Ended) return false;
     const int pos = state().turnedUpCard();
     emptyPlace(t.imgFlipCard);
     if (pos >= 0) AddCardToTable(pos);
-    if (w.dealPlayedOut()) p.rounds.EndMatch();
+    if (!w.dealPlayedOut()) return true;
+    p.rounds.EndMatch();
+    return false;   // the deal is over
 }
 
 void PlayerTurn::tmrFlipTimer_Timer() {

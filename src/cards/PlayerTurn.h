@@ -33,8 +33,9 @@ public:
     // The opponent lays its card in play on the table (step 1 of its turn).
     void OpponentTableDrop();
 
-    // Turns up the next pile card for the side to move.
-    void FlipCard();
+    // Turns up the next pile card for the side to move. False when the deal it belongs to is over
+    // once it returns (cleared during the pause after a card that matches nothing, or ended by it).
+    bool FlipCard();
     void tmrFlipTimer_Timer();
 
     // A play of the local player is under way (its send or its pause pumps the event loop): further

@@ -103,7 +103,12 @@ void Table::NewGame(bool blnClearAll) {
     w.mintLastYakuCount = {0, 0};
 }
 
-void Table::DealCards() {
+Scope Table::scope() const {
+    const int at = m_resets;
+    return Scope([this, at] { return p.ended() || m_resets != at; });
+}
+
+bool Table::DealCards() {
     TableControls& t = w.t;
     ++m_deals;
     w.form.setMousePointer(11);
@@ -116,14 +121,10 @@ void Table::DealCards() {
         const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
         // The host tells its peer only while connected; the joiner has no such test.
         const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
-        if (announce) {
-            const int resets = m_resets;
-            p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0));
-            if (p.ended()) return;
-            // The table was cleared while the deal was being announced (the link was lost and its
-            // fall-back started afresh): this deal is over before it was laid out.
-            if (m_resets != resets) return;
-        }
+        // The table may be cleared while the deal is being announced (the link was lost and its
+        // fall-back started afresh): this deal is then over before it was laid out.
+        if (announce && p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0), scope()) == Sent::Over)
+            return false;
     }
 
     const std::array<int, 2> Offs = mode == 2 ? std::array<int, 2>{8, 0} : std::array<int, 2>{0, 8};
@@ -172,6 +173,7 @@ void Table::DealCards() {
         t.imgTurn[1]->setVisible(false);
         if (mode > 0) w.menu.mnuVChat.setEnabled(true);
     }
+    return true;
 }
 
 void Table::imgDeck_Click() {
@@ -183,14 +185,10 @@ void Table::imgDeck_Click() {
     }
     const QString text = mode == 1 ? QStringLiteral("Do you want to restart this session with your opponent?")
                                    : QStringLiteral("Do you want to quit the game in progress?");
-    if (p.ui.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Game In Progress")) != MsgResult::Yes)
+    if (p.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Game In Progress")) != MsgResult::Yes)
         return;
-    if (p.ended()) return;
     g.GameInfo.gintGameInProgress = 0;
-    if (mode == 1) {
-        p.sender.SendMessage(msg::quit());
-        if (p.ended()) return;
-    }
+    if (mode == 1 && p.sender.SendMessage(msg::quit(), p.lifetime()) == Sent::Over) return;
     NewGame(true);
     w.mintTurn = 0;
     w.form.setMousePointer(0);

@@ -1,6 +1,8 @@
 // The card table: the shuffle, the deal, and the draw pile as the deal button.
 #pragma once
 
+#include "platform/Wait.h"
+
 #include <QString>
 
 namespace pw {
@@ -22,7 +24,9 @@ public:
     // Clears the table window and the per-deal state; with blnClearAll it also ends the game.
     void NewGame(bool blnClearAll = false);
     // Clears, shuffles, tells the peer the seed, lays out hands and table and starts the first side.
-    void DealCards();
+    // False when the deal is over before it was laid out (the copy ended, or the table was cleared
+    // while the deal was being announced).
+    bool DealCards();
     // The draw pile: deals, or offers to abandon the game in progress.
     void imgDeck_Click();
 
@@ -36,6 +40,9 @@ public:
     // pause after a turned-up card) sees from it that the deal it was playing is gone meanwhile (the
     // peer quit or dealt anew, the link was lost) and goes no further.
     int resets() const { return m_resets; }
+    // This deal as the code that plays it holds it: over once the copy has ended or the table has
+    // been cleared (the peer quit or dealt anew, the link was lost, a fresh start).
+    Scope scope() const;
 
 private:
     Program& p;

@@ -39,11 +39,12 @@ void ChatForm::cmdSend_Click() {
     if (txtMsg.isEmpty()) return;
     const QString line = txtMsg;
     lstChat.add(line);
-    if (!p.sender.SendMessage(msg::chat(line)) && !p.ended()) {
-        p.ui.msgBox(QStringLiteral("Your message could not be delivered: you are not connected to your opponent."),
-                    MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Petalwick Chat"));
-    }
-    if (p.ended()) return;
+    const Sent sent = p.sender.SendMessage(msg::chat(line), p.lifetime());
+    if (sent == Sent::Over) return;
+    if (sent == Sent::No &&
+        p.msgBox(QStringLiteral("Your message could not be delivered: you are not connected to your opponent."),
+                 MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Petalwick Chat")) == MsgResult::None)
+        return;
     txtMsg_Change(QString());
     focusEntry = true;
 }

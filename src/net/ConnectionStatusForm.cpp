@@ -11,9 +11,9 @@ ConnectionStatusForm::ConnectionStatusForm(Program& prog) : Timer1(&prog.clock),
     Timer1.onTick = [this] { Timer1_Timer(); };
 }
 
-void ConnectionStatusForm::Show(Program& p, int kind, const QString& caption, const QString& comments) {
+bool ConnectionStatusForm::Show(Program& p, int kind, const QString& caption, const QString& comments) {
     p.connectionStatus = {kind, caption, comments};
-    p.ui.showModal(Dialog::ConnectionStatus);
+    return p.showModal(Dialog::ConnectionStatus);
 }
 
 void ConnectionStatusForm::Form_Load() {
@@ -52,8 +52,8 @@ bool ConnectionStatusForm::Form_QueryUnload(bool byUser) {
                                                "proceed.  Do you wish to proceed?")
                               : QStringLiteral("Connection to your opponent will be terminated.  Do you want to proceed? ");
     const QString title = host ? QStringLiteral("Cancel Connection") : QStringLiteral("Close Connection");
-    const MsgResult r = p.ui.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, title);
-    if (p.ended()) return false;
+    const MsgResult r = p.msgBox(text, MsgButtons::YesNo, MsgIcon::Question, title);
+    if (r == MsgResult::None) return false;
     if (r != MsgResult::Yes) {
         mblnCancel = false;
         return true;

@@ -31,8 +31,9 @@ public:
     explicit ConnectionStatusForm(Program& p);
 
     // Shows the window over the main window with these inputs, and returns once it has closed: the
-    // one way the game shows it (the watcher's waits, the rematch's "Please Wait...").
-    static void Show(Program& p, int kind, const QString& caption, const QString& comments);
+    // one way the game shows it (the watcher's waits, the rematch's "Please Wait..."). False when the
+    // copy ended meanwhile.
+    static bool Show(Program& p, int kind, const QString& caption, const QString& comments);
 
     // Caption and message from the caller's inputs; the animation runs while the watcher does.
     void Form_Load();

@@ -6,11 +6,13 @@ namespace pw {
 
 Sender::Sender(Program& prog) : p(prog) {}
 
-bool Sender::SendMessage(const QString& text) {
-    if (p.ended()) return false;
+Sent Sender::SendMessage(const QString& text, const Scope& scope) {
+    if (scope.over()) return Sent::Over;
     Winsock& sock = p.tcpMultiPlayer;
-    if (sock.SendData(text)) return false;
-    return CompleteSend(sock.lastSendSerial());
+    if (sock.SendData(text)) return Sent::No;
+    const bool sent = CompleteSend(sock.lastSendSerial());
+    if (scope.over()) return Sent::Over;
+    return sent ? Sent::Yes : Sent::No;
 }
 
 bool Sender::CompleteSend(std::uint64_t serial) {
@@ -22,7 +24,7 @@ bool Sender::CompleteSend(std::uint64_t serial) {
     const WaitResult r =
         p.waitUntil([&] { return sock.isSendComplete(serial) || gone(); }, WaitBound{0, p.opts.sendTurnLimit, 0, 1});
     if (r.end == WaitEnd::Bound) {
-        p.ui.msgBox(QStringLiteral("The connected computer took too long to respond."), MsgButtons::Ok,
+        p.msgBox(QStringLiteral("The connected computer took too long to respond."), MsgButtons::Ok,
                     MsgIcon::Exclamation, QStringLiteral("Time Out"));
         p.End();
         return false;

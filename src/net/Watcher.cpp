@@ -53,10 +53,10 @@ void Watcher::backToSinglePlayer() {
     g.GameInfo.gintSockState = 0;
 }
 
-void Watcher::showConnectionWindow(int kind, const QString& caption, const QString& comments) {
+bool Watcher::showConnectionWindow(int kind, const QString& caption, const QString& comments) {
     // A tick that comes while the window shows never shows it a second time.
-    if (p.ui.isShown(Dialog::ConnectionStatus)) return;
-    ConnectionStatusForm::Show(p, kind, caption, comments);
+    if (p.ui.isShown(Dialog::ConnectionStatus)) return true;
+    return ConnectionStatusForm::Show(p, kind, caption, comments);
 }
 
 void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {
@@ -78,13 +78,14 @@ void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {
     // Taken up here: a tick of the watcher while the box is open must not report it a second time.
     gi.gintSockState = Winsock::sckError;
     const bool portTaken = host && !linked && Number == Winsock::sckAddressInUse;
-    p.ui.msgBox(portTaken ? QStringLiteral("Your computer cannot host a game: network port %1 is already in use by another "
-                                           "program (perhaps another copy of Petalwick).  Close that program and choose "
-                                           "Host A Game again.")
-                                .arg(sock.LocalPort())
-                          : Description,
-                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Winsock Error ") + QString::number(Number));
-    if (p.ended()) return;
+    const QString text = portTaken ? QStringLiteral("Your computer cannot host a game: network port %1 is already in use by "
+                                                    "another program (perhaps another copy of Petalwick).  Close that "
+                                                    "program and choose Host A Game again.")
+                                         .arg(sock.LocalPort())
+                                   : Description;
+    if (p.msgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Winsock Error ") + QString::number(Number)) ==
+        MsgResult::None)
+        return;
     sock.Close();
     if (linked) {
         // As any lost link, on either side: the game in progress is cleared (it cannot go on, and
@@ -120,9 +121,9 @@ void Watcher::tmrWinsockState_Timer() {
     if (lossHeldBack()) return;
     // A vanished host is noticed on every tick, also while polling is suspended.
     if (gi.gintGameMode == 2 && sock.State() == Winsock::sckClosing) {
-        p.ui.msgBox(QStringLiteral("Your host has just terminated the network connection."), MsgButtons::Ok,
-                    MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed"));
-        if (p.ended()) return;
+        if (p.msgBox(QStringLiteral("Your host has just terminated the network connection."), MsgButtons::Ok,
+                     MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed")) == MsgResult::None)
+            return;
         if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
         backToSinglePlayer();
         w.mintTurn = 0;
@@ -140,8 +141,7 @@ void Watcher::tmrWinsockState_Timer() {
         // Kept before acting, so a tick that comes while this one waits acts only on a further change.
         const int before = gi.gintSockState;
         gi.gintSockState = state;
-        react(state, before);
-        if (p.ended()) return;
+        if (!react(state, before)) return;
     }
 
     // The host deals the next tournament round once both score cards are closed. The flag is
@@ -172,32 +172,30 @@ bool Watcher::peerMovesLeft() const {
     }
 }
 
-void Watcher::react(int state, int before) {
+bool Watcher::react(int state, int before) {
     Winsock& sock = p.tcpMultiPlayer;
     GameInfoRec& gi = g.GameInfo;
     const bool host = gi.gintGameMode == 1;
     switch (state) {
     case Winsock::sckListening:
-        showConnectionWindow(1, QStringLiteral("Connection Status"), QStringLiteral("Waiting for your opponent to connect."));
-        break;
+        return showConnectionWindow(1, QStringLiteral("Connection Status"), QStringLiteral("Waiting for your opponent to connect."));
     case Winsock::sckResolvingHost:
     case Winsock::sckConnecting:
-        showConnectionWindow(2, QStringLiteral("Connection Status"), QStringLiteral("Attempting connection to your opponent."));
-        break;
+        return showConnectionWindow(2, QStringLiteral("Connection Status"), QStringLiteral("Attempting connection to your opponent."));
     case Winsock::sckConnected:
         if (host) {
             if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
-            p.sender.SendMessage(msg::setup(gi.gintGameType, gi.gintRounds, gi.gblnUseYaku));
-            if (p.ended()) return;
-            p.ui.msgBox(QStringLiteral("Your opponent has successfully connected to your computer.  Click the deck to "
-                                       "start the match.  Good Luck!"),
-                        MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Connection Successful"));
+            if (p.sender.SendMessage(msg::setup(gi.gintGameType, gi.gintRounds, gi.gblnUseYaku), p.lifetime()) == Sent::Over)
+                return false;
+            return p.msgBox(QStringLiteral("Your opponent has successfully connected to your computer.  Click the deck "
+                                           "to start the match.  Good Luck!"),
+                            MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Connection Successful")) != MsgResult::None;
         } else {
             w.mblnPollSuspended = true;
             // The host may have dealt already, before this tick came: then nothing is left to wait for.
             if (p.dispatcher.dealtOnThisLink()) break;
-            showConnectionWindow(2, QStringLiteral("Connection Successful"), QStringLiteral("Waiting for your host to start the game"));
-            if (p.ended()) return;
+            if (!showConnectionWindow(2, QStringLiteral("Connection Successful"), QStringLiteral("Waiting for your host to start the game")))
+                return false;
             if (sock.State() != Winsock::sckConnected) w.mblnPollSuspended = false;
         }
         break;
@@ -208,40 +206,39 @@ void Watcher::react(int state, int before) {
             listenAgain();
             break;
         }
-        p.ui.msgBox(QStringLiteral("Your opponent has just terminated the network connection."), MsgButtons::Ok,
-                    MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed"));
-        if (p.ended()) return;
+        if (p.msgBox(QStringLiteral("Your opponent has just terminated the network connection."), MsgButtons::Ok,
+                     MsgIcon::Exclamation, QStringLiteral("Remote Connection Closed")) == MsgResult::None)
+            return false;
         if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
         w.mintRoundNo = gi.gintRounds + 1;
-        lostLink();
-        break;
+        return lostLink();
     case Winsock::sckError:
-        p.ui.msgBox(QStringLiteral("An error occurred while trying to connect to your opponent."), MsgButtons::Ok,
-                    MsgIcon::Exclamation, QStringLiteral("Client Connection Closed"));
-        if (p.ended()) return;
-        lostLink();
-        break;
+        if (p.msgBox(QStringLiteral("An error occurred while trying to connect to your opponent."), MsgButtons::Ok,
+                     MsgIcon::Exclamation, QStringLiteral("Client Connection Closed")) == MsgResult::None)
+            return false;
+        return lostLink();
     default:
         break;   // 0, 1, 3 and 5 pass unnoticed
     }
+    return true;
 }
 
-void Watcher::lostLink() {
+bool Watcher::lostLink() {
     Winsock& sock = p.tcpMultiPlayer;
     sock.Close();
     p.table.NewGame(true);
-    const MsgResult r = p.ui.msgBox(QStringLiteral("Do you want to try and reconnect?"), MsgButtons::YesNo,
-                                    MsgIcon::Question, QStringLiteral("Reconnect"));
-    if (p.ended()) return;
+    const MsgResult r = p.msgBox(QStringLiteral("Do you want to try and reconnect?"), MsgButtons::YesNo,
+                                 MsgIcon::Question, QStringLiteral("Reconnect"));
+    if (r == MsgResult::None) return false;
     // Network play may have been given up while the question was open: there is nothing to reconnect.
-    if (g.GameInfo.gintGameMode == 0) return;
+    if (g.GameInfo.gintGameMode == 0) return true;
     if (r != MsgResult::Yes) {
         // The joiner's connecting window may still be showing (its attempt failed).
         if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
         backToSinglePlayer();
         w.form.setMousePointer(0);
         w.mintTurn = 0;
-        return;
+        return true;
     }
     if (g.GameInfo.gintGameMode == 1) {
         listenAgain();   // the next tick shows the waiting window
@@ -251,15 +248,15 @@ void Watcher::lostLink() {
         w.mblnPollSuspended = false;
         sock.Connect();
     }
+    return true;
 }
 
 void Watcher::outOfStep() {
     p.tcpMultiPlayer.Close();
-    p.ui.msgBox(QStringLiteral("Your game and your opponent's game went out of step, so the connection was "
-                               "closed.  The table will be cleared."),
-                MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Connection Closed"));
-    if (p.ended()) return;
-    lostLink();
+    if (p.msgBox(QStringLiteral("Your game and your opponent's game went out of step, so the connection was "
+                                "closed.  The table will be cleared."),
+                 MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Connection Closed")) != MsgResult::None)
+        lostLink();
 }
 
 }  // namespace pw

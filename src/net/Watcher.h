@@ -38,9 +38,10 @@ public:
     void backToSinglePlayer();
 
 private:
-    // Acts on a new socket state; before is the state the watcher had acted on until now.
-    void react(int state, int before);
-    void lostLink();
+    // Acts on a new socket state; before is the state the watcher had acted on until now. These and
+    // the steps below return false once the copy has ended under them (nothing more may happen).
+    bool react(int state, int before);
+    bool lostLink();
     // The peer has closed, but what it sent before is still being played here, or the end of the deal
     // has yet to tell the player how the rematch went: the loss is reported after that.
     bool lossHeldBack() const;
@@ -52,7 +53,7 @@ private:
     void listenAgain();
     // Back to single player: the options saved with mode 0, which also resets the caption.
     void saveSinglePlayer();
-    void showConnectionWindow(int kind, const QString& caption, const QString& comments);
+    bool showConnectionWindow(int kind, const QString& caption, const QString& comments);
 
     Program& p;
     Hanafuda& g;

@@ -45,7 +45,7 @@ void Opponent::tmrComputer_Timer() {
     if (p.ended() || !w.tmrComputer.enabled()) return;   // the deal was cleared meanwhile
     // A step that pumps the event loop (the pause after the turned-up card, a box) may see the deal
     // cleared under it; then this tick is over and the new deal's steps start afresh.
-    const int resets = p.table.resets();
+    const Scope deal = p.table.scope();
     TableControls& t = w.t;
     w.form.setMousePointer(11);
     if (!t.imgTurn[1]->visible()) {
@@ -96,7 +96,7 @@ void Opponent::tmrComputer_Timer() {
     default:
         break;
     }
-    if (p.ended() || p.table.resets() != resets) return;
+    if (deal.over()) return;
     // A step that has no move yet, or whose move the rules forbid, runs again at the next tick.
     if (r) w.mintCompStep += 1;
 }

@@ -10,7 +10,9 @@ namespace pw {
 
 enum class MsgIcon { None, Exclamation, Question, Information };
 enum class MsgButtons { Ok, YesNo };
-enum class MsgResult { Ok, Yes, No };
+// None: no answer, because the copy of the game ended while the box was open (the program's own
+// wrapper says so; the window layer and the scripted one never answer None).
+enum class MsgResult { Ok, Yes, No, None };
 
 // The game's modal (and help) windows. The caller sets a window's inputs on the program before it
 // shows the window, and reads its results back from the program afterwards.

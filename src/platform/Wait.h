@@ -16,6 +16,19 @@ struct WaitBound {
 
 enum class WaitEnd { Done, Ended, Bound };
 
+// What a handler that pumps the event loop works for: over once the copy has ended, or once what it
+// was started for is gone (the deal it plays was cleared under it). Waits and sends take the scope of
+// their caller and say when it is over, so that the code after them checks the value they return.
+class Scope {
+public:
+    Scope() = default;   // over only when told so by the function below; a default scope never is
+    explicit Scope(std::function<bool()> over) : m_over(std::move(over)) {}
+    bool over() const { return m_over && m_over(); }
+
+private:
+    std::function<bool()> m_over;
+};
+
 struct WaitResult {
     WaitEnd end = WaitEnd::Done;
     int turns = 0;   // turns of the event loop taken

@@ -40,12 +40,13 @@ void Rounds::sweep() {
     w.mintTurn = saved;
 }
 
-void Rounds::settlingWait() {
+bool Rounds::settlingWait() {
     // Let a message that is being handled finish before the answer is acted on. A handler that
     // cannot finish before this wait does (this end of the deal runs inside it) is not waited for
     // past the bound.
     const WaitResult r = p.waitUntil([this] { return !w.mblnDataArrivalBusy; }, WaitBound{p.opts.settleTurns, 0, 30000, 1});
     m_lastSettleTurns = r.turns;
+    return r.end != WaitEnd::Ended;
 }
 
 bool Rounds::tellsRematchFirst() const {
@@ -55,40 +56,36 @@ bool Rounds::tellsRematchFirst() const {
 bool Rounds::toldDeclined() {
     if (!p.dispatcher.peerDeclined()) return false;
     g.GameInfo.gblnRematchReplyPending = false;
-    p.ui.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
-                QStringLiteral("Rematch Declined"));
+    p.msgBox(QStringLiteral("Your opponent declined a rematch."), MsgButtons::Ok, MsgIcon::Information,
+             QStringLiteral("Rematch Declined"));
     return true;
 }
 
-void Rounds::rematchOffer() {
-    if (g.GameInfo.gblnRematchReplyPending) {
-        g.GameInfo.gblnRematchReplyPending = false;
-        m_offerOpen = true;
-        m_offerAnswered = false;
-        // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
-        // The answer can also come while the offer is still being sent: then nothing waits.
-        if (p.sender.SendMessage(msg::newGame(true)) && !m_offerAnswered) {
-            ConnectionStatusForm::Show(p, g.GameInfo.gintGameMode, QStringLiteral("Please Wait..."),
-                                       QStringLiteral("Asking your opponent for another game."));
-        }
-        m_offerOpen = false;
-    } else {
-        p.sender.SendMessage(msg::newGame(true));
-    }
+bool Rounds::rematchOffer(const Scope& deal) {
+    if (!g.GameInfo.gblnRematchReplyPending) return p.sender.SendMessage(msg::newGame(true), deal) != Sent::Over;
+    g.GameInfo.gblnRematchReplyPending = false;
+    m_offerOpen = true;
+    m_offerAnswered = false;
+    const auto closed = qScopeGuard([this] { m_offerOpen = false; });
+    // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
+    // The answer can also come while the offer is still being sent: then nothing waits.
+    const Sent sent = p.sender.SendMessage(msg::newGame(true), deal);
+    if (sent == Sent::Over) return false;
+    if (sent == Sent::No || m_offerAnswered) return true;
+    return ConnectionStatusForm::Show(p, g.GameInfo.gintGameMode, QStringLiteral("Please Wait..."),
+                                      QStringLiteral("Asking your opponent for another game.")) &&
+           !deal.over();
 }
 
 bool Rounds::networkPlay() const { return g.GameInfo.gintGameMode == 1 || g.GameInfo.gintGameMode == 2; }
 
 MsgResult Rounds::askPlayAgain() {
-    return p.ui.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo, MsgIcon::Question,
-                       QStringLiteral("Play Again?"));
+    return p.msgBox(QStringLiteral("Do you want to play again?"), MsgButtons::YesNo, MsgIcon::Question,
+                    QStringLiteral("Play Again?"));
 }
 
 void Rounds::declineNewGame() {
-    if (networkPlay()) {
-        p.sender.SendMessage(msg::newGame(false));
-        if (p.ended()) return;
-    }
+    if (networkPlay() && p.sender.SendMessage(msg::newGame(false), p.lifetime()) == Sent::Over) return;
     p.Form_Unload();   // no game in progress: the program ends
 }
 
@@ -99,7 +96,9 @@ void Rounds::EndMatch() {
         --m_ending;
         if (m_ending == 0) m_askingRematch = false;
     });
-    const int deal = p.table.deals();
+    // Over once the copy ends or the table is cleared under this end of the deal (the peer's next
+    // deal came meanwhile and must stay, the peer quit, or the link was lost).
+    const Scope deal = p.table.scope();
     sweep();
     if (g.GameInfo.gintGameType == 0)
         singleGame(deal);
@@ -107,11 +106,10 @@ void Rounds::EndMatch() {
         tournamentRound(deal);
 }
 
-void Rounds::singleGame(int deal) {
+void Rounds::singleGame(const Scope& deal) {
     const bool network = networkPlay();
     g.GameInfo.gintGameInProgress = 0;
-    CheckWinLose();
-    if (p.ended()) return;
+    if (!CheckWinLose()) return;
     if (network) {
         m_askingRematch = true;
         // The peer said no before this copy had played the deal out: nothing is asked.
@@ -119,19 +117,17 @@ void Rounds::singleGame(int deal) {
         g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
     }
     const MsgResult answer = askPlayAgain();
-    if (p.ended()) return;
-    if (network) settlingWait();
-    if (p.ended()) return;
+    if (answer == MsgResult::None) return;
+    if (network && !settlingWait()) return;
     w.mintTurn = sideTotal(0) > sideTotal(1) ? 0 : 1;
     if (answer == MsgResult::Yes) {
         if (network) {
-            if (toldDeclined() || p.ended()) return;   // the peer's no came while the question was open
+            if (toldDeclined()) return;   // the peer's no came while the question was open
             if (p.tcpMultiPlayer.State() == Winsock::sckClosing) return;
-            rematchOffer();
-            if (p.ended() || p.table.deals() != deal) return;
+            if (!rematchOffer(deal)) return;
             if (toldDeclined()) return;   // the answer to the offer
-            if (p.ended()) return;
         }
+        if (deal.over()) return;
         p.table.NewGame(false);
         // Only the host deals the rematch, so that both copies play one deck: the joiner's next deal
         // comes with the host's "DEAL". (A joiner that gave up the link meanwhile deals for itself.)
@@ -142,7 +138,7 @@ void Rounds::singleGame(int deal) {
     declineNewGame();
 }
 
-void Rounds::tournamentRound(int deal) {
+void Rounds::tournamentRound(const Scope& deal) {
     const bool network = networkPlay();
     w.mintRoundNo += 1;
     const int r = w.mintRoundNo;
@@ -153,8 +149,7 @@ void Rounds::tournamentRound(int deal) {
         g.gintScores[0][static_cast<size_t>(r)] = P;
         g.gintScores[1][static_cast<size_t>(r)] = C;
     }
-    CheckWinLose();
-    if (p.ended()) return;
+    if (!CheckWinLose()) return;
     w.form.setMousePointer(11);
     if (network) g.GameInfo.gblnRematchReplyPending = !p.dispatcher.takeEarlyRematchYes();
     EndComment();
@@ -162,32 +157,30 @@ void Rounds::tournamentRound(int deal) {
     // The card may be open from the View menu as the round ends: it closes first, so that the round's
     // own card shows, as a fresh window that takes its part in the handshake.
     if (p.ui.isShown(Dialog::ScoreCard)) p.ui.closeModal(Dialog::ScoreCard);
-    if (p.ended()) return;
     p.scoreCard.mblnByPassSend = false;
     // The host deals the next round once the joiner has closed this round's card: the flag still
     // says the last round's card was closed until the joiner's "SCOP" comes, which a host that
     // closes its own card quickly must not take for this round's.
     if (g.GameInfo.gintGameMode == 1) w.mblnClientSCardClosed = false;
     if (!network || g.GameInfo.gblnLocalPlaysFirst) {
-        p.ui.showModal(Dialog::ScoreCard);
+        if (!p.showModal(Dialog::ScoreCard)) return;
     } else {
         // Wait for the peer's card to open first; give up when the link is lost meanwhile, as soon as
         // the socket says so: the watcher may be unable to report it yet (this end of the round can
         // run inside its tick). A peer that never announces its card is not waited for past the
         // bound: the card shows anyway.
-        p.waitUntil(
+        const WaitResult peer = p.waitUntil(
             [this] {
                 return w.mblnShowScoreCard || w.mintRoundNo > g.GameInfo.gintRounds || g.GameInfo.gintGameMode == 0 ||
                        p.tcpMultiPlayer.State() != Winsock::sckConnected;
             },
             WaitBound{0, 0, p.opts.peerScoreCardMs, std::min(5, p.opts.peerScoreCardMs)});
-        if (p.ended()) return;
+        if (peer.end == WaitEnd::Ended) return;
         if (w.mblnShowScoreCard || (w.mintRoundNo <= g.GameInfo.gintRounds && g.GameInfo.gintGameMode != 0)) {
-            p.ui.showModal(Dialog::ScoreCard);
+            if (!p.showModal(Dialog::ScoreCard)) return;
             w.mblnShowScoreCard = false;
         }
     }
-    if (p.ended()) return;
     w.form.setMousePointer(0);
 
     if (w.mintRoundNo >= g.GameInfo.gintRounds) {
@@ -200,60 +193,54 @@ void Rounds::tournamentRound(int deal) {
     } else {
         w.mintTurn = g.gintScores[0][static_cast<size_t>(r)] > g.gintScores[1][static_cast<size_t>(r)] ? 0 : 1;
         if (network) {
-            if (p.table.deals() == deal) {
+            if (!deal.over()) {
                 p.table.NewGame(false);
                 w.mblnDealPending = true;
             }
-        } else {
-            p.table.DealCards();
+        } else if (!p.table.DealCards()) {
+            return;
         }
     }
-    if (p.ended()) return;
     if (w.mintRoundNo > g.GameInfo.gintRounds) w.mintRoundNo = 0;
 }
 
-bool Rounds::lastRound(int deal) {
+bool Rounds::lastRound(const Scope& deal) {
     const bool network = networkPlay();
     if (network) {
         m_askingRematch = true;
         if (toldDeclined()) return false;
     }
     const MsgResult answer = askPlayAgain();
-    if (p.ended()) return false;
-    settlingWait();
-    if (p.ended()) return false;
+    if (answer == MsgResult::None || !settlingWait()) return false;
     if (answer == MsgResult::Yes) {
         if (network) {
-            if (toldDeclined() || p.ended()) return false;
-            if (p.tcpMultiPlayer.State() != Winsock::sckClosing) rematchOffer();
-            if (p.ended()) return false;
-            if (p.table.deals() != deal) return true;
             if (toldDeclined()) return false;
-            if (p.ended()) return false;
+            if (p.tcpMultiPlayer.State() != Winsock::sckClosing && !rematchOffer(deal)) return !p.ended();
+            if (deal.over()) return !p.ended();
+            if (toldDeclined()) return false;
             if (networkPlay()) {
                 p.table.NewGame(false);
                 if (w.mintTurn == 1) w.mblnClientSCardClosed = false;
                 return true;
             }
         }
-        p.table.DealCards();
-        return true;
+        return p.table.DealCards();
     }
     declineNewGame();
     return false;
 }
 
-void Rounds::offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption) {
+bool Rounds::offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption) {
     p.hofWinner = {};
     p.hofWinner.mintScore = score;
     p.hofWinner.mintYakuCount = yakuCount;
     p.hofWinner.mintRoundsWon = roundsWon;
     p.hofWinner.mintRounds = rounds;
     p.hofWinner.mstrFormCaption = caption;
-    p.ui.showModal(Dialog::HallOfFameWinner);
+    return p.showModal(Dialog::HallOfFameWinner);
 }
 
-void Rounds::CheckWinLose() {
+bool Rounds::CheckWinLose() {
     for (Control* b : w.t.imgTurn) b->setVisible(false);
     const int P = sideTotal(0), C = sideTotal(1);
     const int winner = 0, loser = 1, tie = 2;
@@ -275,13 +262,12 @@ void Rounds::CheckWinLose() {
         show(w.t.imgWinLose[1], tie);
         won = true;   // a tie counts as won for the records
     }
-    if (g.GameInfo.gintGameMode != 0) return;
+    if (g.GameInfo.gintGameMode != 0) return true;
 
-    if (won && p.records.IsHighScore(0, P)) {
-        offerRecord(P, w.mintLastYakuCount[0], 0, 0, QStringLiteral("Single Game High Score"));
-        if (p.ended()) return;
-    }
-    if (g.GameInfo.gintGameType == 0) return;
+    if (won && p.records.IsHighScore(0, P) &&
+        !offerRecord(P, w.mintLastYakuCount[0], 0, 0, QStringLiteral("Single Game High Score")))
+        return false;
+    if (g.GameInfo.gintGameType == 0) return true;
 
     if (w.mintRoundNo == g.GameInfo.gintRounds) {
         const int total = g.gintScores[0][0];
@@ -289,12 +275,13 @@ void Rounds::CheckWinLose() {
             int roundsWon = 0;
             for (int r = 1; r <= g.GameInfo.gintRounds && static_cast<size_t>(r) < g.gintScores[0].size(); ++r)
                 if (g.gintScores[0][static_cast<size_t>(r)] > g.gintScores[1][static_cast<size_t>(r)]) ++roundsWon;
-            offerRecord(total, w.mintLastYakuCount[0] + w.mintTournYakuCount, roundsWon, g.GameInfo.gintRounds,
-                        QStringLiteral("Tournament High Score"));
+            return offerRecord(total, w.mintLastYakuCount[0] + w.mintTournYakuCount, roundsWon, g.GameInfo.gintRounds,
+                               QStringLiteral("Tournament High Score"));
         }
     } else {
         w.mintTournYakuCount += w.mintLastYakuCount[0];
     }
+    return true;
 }
 
 QString Rounds::endCommentCue(int P, int C) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Ui.h"
+#include "platform/Wait.h"
 
 #include <QString>
 
@@ -18,8 +19,9 @@ public:
 
     // Closes a deal once both sides have made their eight plays.
     void EndMatch();
-    // Result banners and, against the computer, the records offers.
-    void CheckWinLose();
+    // Result banners and, against the computer, the records offers. False when the copy ended while
+    // a records offer was open.
+    bool CheckWinLose();
     // The round-result cue of a tournament round, by its margin.
     void EndComment();
 
@@ -48,17 +50,19 @@ private:
     MsgResult askPlayAgain();
     // No to "Play Again?": the peer is told, then the main window unloads and the program ends.
     void declineNewGame();
-    void settlingWait();
-    void rematchOffer();
+    // The pump points below return false once what they ran for is over (the copy ended, or the
+    // deal's table was cleared under them), and the end of the deal goes no further.
+    bool settlingWait();
+    bool rematchOffer(const Scope& deal);
     // The peer has said no to another game: the player is told. True when so (the deal's end then
     // deals nothing: the lost link, which follows, clears the table).
     bool toldDeclined();
-    // deal: the table's deal count when this end of a deal began; a count that has moved on since
-    // means the peer's next deal is already on the table and must not be cleared.
-    void singleGame(int deal);
-    void tournamentRound(int deal);
-    bool lastRound(int deal);
-    void offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption);
+    // deal: the deal this end belongs to; once it is over (the peer's next deal is already on the
+    // table, the link was lost) nothing of this end that would clear the table runs any more.
+    void singleGame(const Scope& deal);
+    void tournamentRound(const Scope& deal);
+    bool lastRound(const Scope& deal);
+    bool offerRecord(int score, int yakuCount, int roundsWon, int rounds, const QString& caption);
 
     Program& p;
     Hanafuda& g;

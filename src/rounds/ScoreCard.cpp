@@ -67,7 +67,7 @@ void ScoreCard::Form_Activate() {
         p.w.mblnServerSCardClosed = false;
     else if (p.g.GameInfo.gintGameMode == 2)
         p.w.mblnClientSCardClosed = false;
-    p.sender.SendMessage(msg::scoreCardOpen());
+    p.sender.SendMessage(msg::scoreCardOpen(), p.lifetime());
 }
 
 void ScoreCard::Form_Unload() {
@@ -75,7 +75,7 @@ void ScoreCard::Form_Unload() {
         p.w.mblnServerSCardClosed = true;
     } else if (p.g.GameInfo.gintGameMode == 2) {
         p.w.mblnClientSCardClosed = true;
-        if (p.tcpMultiPlayer.State() == Winsock::sckConnected) p.sender.SendMessage(msg::scoreCardClosed());
+        if (p.tcpMultiPlayer.State() == Winsock::sckConnected) p.sender.SendMessage(msg::scoreCardClosed(), p.lifetime());
     }
     // The next showing is a fresh window.
     p.scoreCard.mblnByPassSend = false;

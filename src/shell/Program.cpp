@@ -48,7 +48,7 @@ void Program::Main() {
     if (m_ended) return;   // the records file may not be read
     // The splash window's load shows the main window behind it; the splash closes itself.
     splash.mblnFromAbout = false;
-    ui.showModal(Dialog::Splash);
+    showModal(Dialog::Splash);
 }
 
 void Program::showMainWindow() {
@@ -70,9 +70,9 @@ void Program::Form_Load() {
 bool Program::Form_Unload() {
     if (m_ended) return false;
     if (g.GameInfo.gintGameInProgress >= 1) {
-        const MsgResult r = ui.msgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, MsgIcon::Question,
-                                      QStringLiteral("Quit Petalwick"));
-        if (m_ended) return false;
+        const MsgResult r = msgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, MsgIcon::Question,
+                                   QStringLiteral("Quit Petalwick"));
+        if (r == MsgResult::None) return false;
         if (r == MsgResult::No) {
             if (g.GameInfo.gintGameInProgress == 0) table.NewGame(true);
             return true;
@@ -90,8 +90,7 @@ void Program::mnuSetup_Click() {
     GameInfoRec& gi = g.GameInfo;
     // A window layer that shows no dialog has saved nothing.
     gi.gblnSetupCancel = true;
-    ui.showModal(Dialog::Setup);
-    if (m_ended) return;
+    if (!showModal(Dialog::Setup)) return;
     if (tcpMultiPlayer.State() == Winsock::sckClosed) w.mblnPollSuspended = false;
     if (gi.gblnSetupCancel) return;
     w.menu.mnuVScore.setEnabled(gi.gintGameType != 0);
@@ -111,9 +110,8 @@ void Program::mnuSetup_Click() {
 bool Program::SetupErrorTrap(const SockError& e) {
     if (!e) return true;
     if (e.number != Winsock::sckInvalidOp) return false;
-    ui.msgBox(QStringLiteral("Invalid operation at current state"), MsgButtons::Ok, MsgIcon::Exclamation,
-              QStringLiteral("Connection Error ") + QString::number(e.number));
-    return !m_ended;
+    return msgBox(QStringLiteral("Invalid operation at current state"), MsgButtons::Ok, MsgIcon::Exclamation,
+                  QStringLiteral("Connection Error ") + QString::number(e.number)) != MsgResult::None;
 }
 
 void Program::mnuExit_Click() {
@@ -127,40 +125,56 @@ void Program::mnuVChat_Click() {
 
 void Program::showChat() {
     if (ui.isShown(Dialog::Chat)) return;
-    ui.showModal(Dialog::Chat);
+    showModal(Dialog::Chat);
     chat.clear();
 }
 
 void Program::mnuVScore_Click() {
     if (!w.menu.mnuVScore.enabled()) return;
     scoreCard.mblnByPassSend = true;
-    ui.showModal(Dialog::ScoreCard);
+    showModal(Dialog::ScoreCard);
 }
 
 void Program::mnuVHallofFame_Click() { ui.showModal(Dialog::HallOfFame); }
 
 void Program::mnuHAbout_Click() {
     splash.mblnFromAbout = true;
-    ui.showModal(Dialog::Splash);
+    showModal(Dialog::Splash);
 }
 
 void Program::mnuHHelp_Click() {
     // The same as F1: the help viewer, or a clear word when there is no help file to show.
     if (!ChmFile(w.helpFile).isOpen()) {
-        ui.msgBox(QStringLiteral("The help file could not be opened:\n") + QDir::toNativeSeparators(w.helpFile),
-                  MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Petalwick Help"));
+        msgBox(QStringLiteral("The help file could not be opened:\n") + QDir::toNativeSeparators(w.helpFile),
+               MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Petalwick Help"));
         return;
     }
-    ui.showModal(Dialog::Help);
+    showModal(Dialog::Help);
 }
 
-WaitResult Program::waitUntil(const std::function<bool()>& done, const WaitBound& bound) {
+MsgResult Program::msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+    if (m_ended) return MsgResult::None;
+    const MsgResult r = ui.msgBox(text, buttons, icon, title);
+    return m_ended ? MsgResult::None : r;
+}
+
+bool Program::showModal(Dialog d) {
+    if (m_ended) return false;
+    ui.showModal(d);
+    return !m_ended;
+}
+
+Scope Program::lifetime() const {
+    return Scope([this] { return m_ended; });
+}
+
+WaitResult Program::waitUntil(const std::function<bool()>& done, const WaitBound& bound, const Scope& scope) {
     struct Counted {
         int& n;
         explicit Counted(int& count) : n(count) { ++n; }
         ~Counted() { --n; }
     } counted(m_waits);
-    return pumpUntil(done, [this] { return m_ended; }, bound);
+    return pumpUntil(done, [this, &scope] { return m_ended || scope.over(); }, bound);
 }
 
 void Program::End() {

@@ -112,8 +112,19 @@ public:
     // Shows the chat window; its conversation is gone when it closes.
     void showChat();
 
-    // Pumps the event loop until done() holds, the program ends or the bound is reached.
-    WaitResult waitUntil(const std::function<bool()>& done, const WaitBound& bound);
+    // The boxes and modal windows the game shows go through these: a box answers MsgResult::None, and
+    // a window false, when the copy ended while it was open, so that nothing after it acts then.
+    MsgResult msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title);
+    bool showModal(Dialog d);
+    // The copy itself as a scope: over once it has ended.
+    Scope lifetime() const;
+
+    // Pumps the event loop until done() holds, the scope is over (WaitEnd::Ended) or the bound is
+    // reached; without a scope, until the copy ends.
+    WaitResult waitUntil(const std::function<bool()>& done, const WaitBound& bound, const Scope& scope);
+    WaitResult waitUntil(const std::function<bool()>& done, const WaitBound& bound) {
+        return waitUntil(done, bound, lifetime());
+    }
     // How many of those waits are running now (they nest: a handler that runs inside one may wait too).
     int waitsInProgress() const { return m_waits; }
 

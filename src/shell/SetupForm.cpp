@@ -61,15 +61,15 @@ bool SetupForm::FormValidation() {
     if (optGameType == 1) {
         if (!options::validRounds(numericValue(txtRounds))) {
             mctlFocus = Focus::Rounds;
-            p.ui.msgBox(QStringLiteral("Rounds cannot be less than 2 or greater than 20."), MsgButtons::Ok,
-                        MsgIcon::Exclamation, QStringLiteral("Invalid Rounds Value"));
+            p.msgBox(QStringLiteral("Rounds cannot be less than 2 or greater than 20."), MsgButtons::Ok,
+                     MsgIcon::Exclamation, QStringLiteral("Invalid Rounds Value"));
             return false;
         }
     }
     if (optGame == 2 && txtHostIP.trimmed().isEmpty()) {
         mctlFocus = Focus::HostIP;
-        p.ui.msgBox(QStringLiteral("Host IP field cannot be left blank."), MsgButtons::Ok, MsgIcon::Exclamation,
-                    QStringLiteral("Required Field"));
+        p.msgBox(QStringLiteral("Host IP field cannot be left blank."), MsgButtons::Ok, MsgIcon::Exclamation,
+                 QStringLiteral("Required Field"));
         return false;
     }
     return true;
@@ -90,11 +90,11 @@ void SetupForm::cmdOK_Click() {
     const QString host = txtHostIP.trimmed().left(kHostIPMaxLength);
 
     if (gi.gintGameInProgress > 0) {
-        const MsgResult r = p.ui.msgBox(
+        const MsgResult r = p.msgBox(
             QStringLiteral("A game is already in session.  Saving the changes you made will reset the current game."
                            "  Do you want to proceed?"),
             MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Reset Game"));
-        if (p.ended() || r != MsgResult::Yes) {
+        if (r != MsgResult::Yes) {   // No, or no answer because the copy ended
             // Nothing saved, nothing changed: counts as a cancel.
             Unload();
             return;

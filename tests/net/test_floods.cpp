@@ -192,7 +192,7 @@ TEST(StalledPeer, ASendThatCannotGoOutEndsInTimeOut) {
     ASSERT_TRUE(waitFor([&] { return t.p().tcpMultiPlayer.State() == Winsock::sckConnected; }));
     const QString line(60000, QLatin1Char('x'));
     int sent = 0;
-    while (sent < 2000 && t.p().sender.SendMessage(msg::chat(line))) ++sent;
+    while (sent < 2000 && t.p().sender.SendMessage(msg::chat(line), t.p().lifetime()) == Sent::Yes) ++sent;
     std::printf("[ stalled ] %d lines of 60000 characters went out before the peer's window was full\n", sent);
     EXPECT_LT(sent, 2000);
     ASSERT_EQ(t.ui.boxesTitled(QStringLiteral("Time Out")), 1);

@@ -232,7 +232,7 @@ TEST(MoveSources, HostilePeerCannotTakeACardItDoesNotMatch) {
     });
     ASSERT_GE(hand, 0);
     const DealSnapshot before = c.joiner->run([](Program& p) { return snapshot(p); });
-    c.host->run([hand = hand, table = table](Program& p) { p.sender.SendMessage(msg::card(hand, table)); });
+    c.host->run([hand = hand, table = table](Program& p) { p.sender.SendMessage(msg::card(hand, table), p.lifetime()); });
 
     ASSERT_TRUE(waitFor([&] { return c.joiner->ui.boxesTitled(QStringLiteral("Connection Closed")) == 1; }));
     ASSERT_TRUE(atOutOfStep);
