@@ -1,5 +1,5 @@
-// What the records windows add to the shared window look: their pictures, and the widest name the
-// record holder dialog takes.
+// What the records windows add to the shared window look: the widest name the record holder dialog
+// takes.
 #pragma once
 
 #include <QChar>
@@ -8,12 +8,6 @@
 #include <QString>
 
 namespace pw::hof {
-
-// Picture ids of the records windows' artwork.
-inline QString background() { return QStringLiteral("hof-background"); }
-// 0 the words SINGLE GAME, 1 the words TOURNAMENT.
-inline QString caption(int n) { return QStringLiteral("hof-caption:%1").arg(n); }
-inline QString rightOn() { return QStringLiteral("righton"); }
 
 // The longest name the record holder dialog takes, in the widest character a keyboard types in this
 // font (printable Latin-1). The list rows' font is fitted to it (the design's small system font held

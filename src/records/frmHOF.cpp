@@ -1,9 +1,10 @@
 #include "records/frmHOF.h"
 
 #include "art/PictureStore.h"
+#include "platform/PictureIds.h"
 #include "records/HallofFame.h"
-#include "records/HofWinner.h"
 #include "records/HofLook.h"
+#include "records/HofWinner.h"
 #include "shell/PlainText.h"
 #include "shell/Program.h"
 #include "shell/WindowLook.h"
@@ -40,8 +41,9 @@ QLabel* captionPicture(QWidget* parent, int n, const char* words, const char* na
     l->setGeometry(look::twipRect(1830, 4740, 3765, 615));
     l->setAlignment(Qt::AlignCenter);
     PictureStore& store = PictureStore::instance();
-    if (store.contains(hof::caption(n))) {
-        l->setPixmap(store.pixmap(hof::caption(n), l->devicePixelRatioF()));
+    const QString id = n == 0 ? pic::hallOfFameSingleCaption() : pic::hallOfFameTournamentCaption();
+    if (store.contains(id)) {
+        l->setPixmap(store.pixmap(id, l->devicePixelRatioF()));
     } else {
         l->setText(QString::fromLatin1(words));
         l->setFont(look::boldFont(l->font(), 18));
@@ -135,8 +137,8 @@ void frmHOF::showList(int intGameType) {
 void frmHOF::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PictureStore& store = PictureStore::instance();
-    if (store.contains(hof::background())) {
-        painter.drawPixmap(0, 0, store.pixmap(hof::background(), devicePixelRatioF()));
+    if (store.contains(pic::hallOfFameBackground())) {
+        painter.drawPixmap(0, 0, store.pixmap(pic::hallOfFameBackground(), devicePixelRatioF()));
         return;
     }
     // Plain stand-in: paper with a ruled frame around the lists.

@@ -1,6 +1,7 @@
 #include "records/frmHOFWinner.h"
 
 #include "art/PictureStore.h"
+#include "platform/PictureIds.h"
 #include "records/HofLook.h"
 #include "records/HofWinner.h"
 #include "shell/PlainText.h"
@@ -30,8 +31,8 @@ frmHOFWinner::frmHOFWinner(Program& p, QWidget* parent) : QDialog(parent), m_p(p
     Image1->setGeometry(look::twipRect(330, 240, 2205, 495));
     Image1->setAlignment(Qt::AlignCenter);
     PictureStore& store = PictureStore::instance();
-    if (store.contains(hof::rightOn())) {
-        Image1->setPixmap(store.pixmap(hof::rightOn(), devicePixelRatioF()));
+    if (store.contains(pic::recordBanner())) {
+        Image1->setPixmap(store.pixmap(pic::recordBanner(), devicePixelRatioF()));
     } else {
         Image1->setText(QStringLiteral("RIGHT ON"));
         Image1->setFont(look::boldFont(Image1->font(), 16));

@@ -291,6 +291,14 @@ TEST(RecordsLook, BothWindowsDrawTheirButtonBarAndContent) {
     EXPECT_TRUE(winner.cmdOK->isDefault());
     EXPECT_TRUE(winner.cmdOK->font().bold());
     EXPECT_TRUE(winner.cmdCancel->font().bold());
+
+    // The windows show their own artwork, not the plain stand-ins: the captions and the banner are
+    // pictures, and the viewer's paper is the drawn background, not the flat stand-in colour.
+    for (QLabel* picture : {hof.imgSingCaption, hof.imgTourCaption, winner.Image1}) {
+        EXPECT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
+        EXPECT_TRUE(picture->text().isEmpty()) << picture->objectName().toStdString();
+    }
+    EXPECT_NE(list.pixelColor(5, 5), QColor(244, 236, 214));
 }
 
 // --- Names are the player's text, never markup ---
