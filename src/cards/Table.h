@@ -36,12 +36,10 @@ public:
     // How many deals have been started (a deal can start while the end of the last one still waits
     // for the peer: its "DEAL" comes in the middle).
     int deals() const { return m_deals; }
-    // How many times the table has been cleared. A handler that pumped the event loop (a send, the
-    // pause after a turned-up card) sees from it that the deal it was playing is gone meanwhile (the
-    // peer quit or dealt anew, the link was lost) and goes no further.
-    int resets() const { return m_resets; }
     // This deal as the code that plays it holds it: over once the copy has ended or the table has
-    // been cleared (the peer quit or dealt anew, the link was lost, a fresh start).
+    // been cleared (the peer quit or dealt anew, the link was lost, a fresh start). A handler that
+    // pumps the event loop (a send, the pause after a turned-up card) takes it first and goes no
+    // further once it is over.
     Scope scope() const;
 
 private:
