@@ -28,7 +28,7 @@ int State::tableCard(int place) const {
 }
 
 int State::handCard(int side, int place) const {
-    if (place < 0 || place > 7) return -1;
+    if (place < 0 || place >= kHandPlaces) return -1;
     const auto& hand = side == 0 ? t.imgPCard : t.imgCCard;
     return cardIn(hand[static_cast<size_t>(place)]);
 }

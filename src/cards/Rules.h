@@ -20,6 +20,8 @@ namespace rules {
 
 // The table place of a move that lays its card down.
 inline constexpr int kLayDown = -1;
+// Places in each hand (a side's eight cards of a deal).
+inline constexpr int kHandPlaces = 8;
 
 // A play as a value: the card played and the table place it captures, or kLayDown.
 struct Move {

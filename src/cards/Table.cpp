@@ -179,6 +179,9 @@ bool Table::DealCards() {
 void Table::imgDeck_Click() {
     const int mode = g.GameInfo.gintGameMode;
     if (mode == 2) return;   // the joiner never deals from the pile
+    // The host deals only with an opponent on the line: while it waits for one (the waiting window
+    // may be about to show again), the pile does nothing.
+    if (mode == 1 && !p.watcher.hostLinked()) return;
     if (g.GameInfo.gintGameInProgress == 0) {
         DealCards();
         return;

@@ -27,7 +27,10 @@ void ConnectionStatusForm::Form_Load() {
 void ConnectionStatusForm::Timer1_Timer() {
     QCoreApplication::processEvents();
     if (p.ended()) return;
-    const int state = p.tcpMultiPlayer.State();
+    int state = p.tcpMultiPlayer.State();
+    // A connection came and went while the host waited, before anything was made of it: the host
+    // listens again and this window goes on waiting.
+    if (m_listening && state == Winsock::sckClosing && p.watcher.dropUntakenConnection()) state = p.tcpMultiPlayer.State();
     // The link came up before the watcher acted on it; or the peer this window waited on is gone
     // (whoever showed the window goes on, and the loss is reported, once it has closed); or the host
     // is no longer listening (a connection came and went before the watcher could act on it, which

@@ -5,30 +5,44 @@
 
 namespace pw {
 
-using msg::Command;
+namespace {
+// One visitor made of a lambda for each kind of message.
+template <class... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+}  // namespace
 
 Dispatcher::Dispatcher(Program& prog) : p(prog), g(prog.g), w(prog.w) {}
 
 QString& Dispatcher::buffer() { return g.GameInfo.gintGameMode == 1 ? w.mstrHostRecv : w.mstrJoinRecv; }
 
-const QString* Dispatcher::nextCard() const { return m_cards.empty() ? nullptr : &m_cards.front(); }
+const msg::CardFields* Dispatcher::nextMove() const { return m_moves.empty() ? nullptr : &m_moves.front().move; }
 
-void Dispatcher::takeCard() {
-    if (m_cards.empty()) return;
-    if (buffer() == m_cards.front()) buffer().clear();
-    m_cards.pop_front();
+void Dispatcher::takeMove() {
+    if (m_moves.empty()) return;
+    if (buffer() == m_moves.front().text) buffer().clear();
+    m_moves.pop_front();
 }
 
-void Dispatcher::clearCards() { m_cards.clear(); }
+void Dispatcher::clearMoves() { m_moves.clear(); }
 
 void Dispatcher::forgetDeal() {
-    m_cards.clear();
+    m_moves.clear();
     m_earlyRematchYes = false;
     m_peerDeclined = false;
 }
 
 bool Dispatcher::dealtOnThisLink() const {
     return m_dealConnection != 0 && m_dealConnection == p.tcpMultiPlayer.connectionSerial();
+}
+
+Connection Dispatcher::connection() const {
+    const quint64 serial = p.tcpMultiPlayer.connectionSerial();
+    return {g.GameInfo.gintGameMode == 1 ? Role::Host : Role::Joiner, p.watcher.link(), m_setupConnection == serial,
+            static_cast<int>(m_moves.size())};
 }
 
 void Dispatcher::tcpMultiPlayer_DataArrival(long) {
@@ -40,75 +54,62 @@ void Dispatcher::tcpMultiPlayer_DataArrival(long) {
 void Dispatcher::handle(const QString& text) {
     if (p.ended()) return;
     w.mblnDataArrivalBusy = true;
-    const int mode = g.GameInfo.gintGameMode;
-    if (mode > 0) {
-        const Command command = msg::commandOf(text);
-        // A message of a known command whose fields do not fit is ignored as a whole: the buffer
-        // keeps what it held, so a broken "DEAL" cannot pass for the peer's deal.
-        bool wellFormed = true;
-        switch (command) {
-        case Command::Deal: wellFormed = msg::parseDeal(text).has_value(); break;
-        case Command::Card: wellFormed = msg::parseCard(text).has_value(); break;
-        case Command::Newg: wellFormed = msg::parseNewGame(text).has_value(); break;
-        case Command::Seup: wellFormed = mode != 2 || msg::parseSetup(text).has_value(); break;
-        default: break;
-        }
-        if (wellFormed) {
-            buffer() = text;
-            const bool host = mode == 1;
-            switch (command) {
-            case Command::Deal:
-                deal(text);
-                break;
-            case Command::Quit:
-                p.table.NewGame(true);
-                break;
-            case Command::Scop:
-                w.mblnShowScoreCard = true;
-                if (host) w.mblnClientSCardClosed = false;
-                buffer().clear();
-                break;
-            case Command::Sccl:
-                if (host) {
-                    w.mblnClientSCardClosed = true;
-                    buffer().clear();
-                }
-                break;
-            case Command::Newg:
-                newGame(*msg::parseNewGame(text));
-                break;
-            case Command::Seup:
-                if (!host && m_setupConnection != p.tcpMultiPlayer.connectionSerial()) {
-                    m_setupConnection = p.tcpMultiPlayer.connectionSerial();
-                    // Use yaku is stored as 1 for on ("-1" as sent) and 0 for off.
-                    const GameOptions s = *msg::parseSetup(text);
-                    p.settings.SaveSettings(s.gameType, s.rounds, s.useYaku ? 1 : 0, mode);
-                    w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
-                }
-                break;
-            case Command::Card:
-                if (m_cards.size() < kMaxWaitingCards) m_cards.push_back(text);
-                break;
-            case Command::Chat:
-                chat(text);
-                break;
-            case Command::Other:
-                break;
-            }
+    if (g.GameInfo.gintGameMode > 0) {
+        const msg::Message m = msg::parse(text);
+        switch (admit(connection(), m)) {
+        case Verdict::Act:
+            act(text, m);
+            break;
+        case Verdict::OutOfStep:
+            m_moves.clear();
+            p.watcher.outOfStep();
+            break;
+        case Verdict::Ignore:
+            break;   // nothing changes, the buffer included: a "DEAL" ignored there would pass for the peer's deal
         }
     }
     w.mblnDataArrivalBusy = false;
 }
 
-void Dispatcher::deal(const QString& text) {
-    const msg::DealFields d = *msg::parseDeal(text);
-    if (g.GameInfo.gintGameMode != 1 && p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
+void Dispatcher::act(const QString& text, const msg::Message& m) {
+    buffer() = text;
+    const bool host = g.GameInfo.gintGameMode == 1;
+    std::visit(Overloaded{
+                   [&](const msg::DealFields& d) { deal(d); },
+                   [&](const msg::CardFields& c) { m_moves.push_back({text, c}); },
+                   [&](const msg::Quit&) { p.table.NewGame(true); },
+                   [&](const msg::ScoreCardOpen&) {
+                       w.mblnShowScoreCard = true;
+                       if (host) w.mblnClientSCardClosed = false;
+                       buffer().clear();
+                   },
+                   [&](const msg::ScoreCardClosed&) {
+                       w.mblnClientSCardClosed = true;
+                       buffer().clear();
+                   },
+                   [&](const msg::NewGame& n) { newGame(n.playAgain); },
+                   [&](const msg::SetupFields& s) { setup(s.options); },
+                   [&](const msg::Chat& c) { chat(c.line); },
+                   [](const msg::NotAMessage&) {},
+               },
+               m);
+}
+
+void Dispatcher::deal(const msg::DealFields& d) {
+    if (p.ui.isShown(Dialog::ConnectionStatus)) p.ui.closeModal(Dialog::ConnectionStatus);
     w.mstrSeed = d.seed;
     w.mintTurn = d.turn;
     m_dealConnection = p.tcpMultiPlayer.connectionSerial();
     p.table.DealCards();
     if (p.ended()) return;
     buffer().clear();
+}
+
+void Dispatcher::setup(const GameOptions& options) {
+    m_setupConnection = p.tcpMultiPlayer.connectionSerial();
+    // Use yaku is stored as 1 for on ("-1" as sent) and 0 for off.
+    p.settings.SaveSettings(options.gameType, options.rounds, options.useYaku ? 1 : 0, g.GameInfo.gintGameMode);
+    w.menu.mnuVScore.setEnabled(g.GameInfo.gintGameType != 0);
 }
 
 void Dispatcher::newGame(bool playAgain) {
@@ -139,9 +140,9 @@ void Dispatcher::newGame(bool playAgain) {
     buffer().clear();
 }
 
-void Dispatcher::chat(const QString& text) {
+void Dispatcher::chat(const QString& line) {
     // A line longer than this copy's entry box takes (an older copy's, or a flood) is cut, and shows it.
-    p.chat.add(QStringLiteral(">>>") + ChatList::cut(msg::chatLine(text)));
+    p.chat.add(QStringLiteral(">>>") + ChatList::cut(line));
     if (!p.ui.isShown(Dialog::Chat)) p.showChat();
 }
 

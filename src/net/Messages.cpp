@@ -15,6 +15,13 @@ std::optional<int> numberAt(const QStringList& f, int i) {
     return parseNumber(f.at(i));
 }
 
+// The message a reader's fields make, or NotAMessage when they did not fit.
+template <typename T, typename Fields>
+Message as(const std::optional<Fields>& fields) {
+    if (fields) return T{*fields};
+    return NotAMessage{};
+}
+
 }  // namespace
 
 Command commandOf(const QString& message) {
@@ -105,6 +112,21 @@ std::optional<GameOptions> parseSetup(const QString& message) {
 QString chatLine(const QString& message) {
     const qsizetype comma = message.indexOf(QLatin1Char(','));
     return comma < 0 ? QString() : message.mid(comma + 1);
+}
+
+Message parse(const QString& line) {
+    switch (commandOf(line)) {
+    case Command::Deal: return as<DealFields>(parseDeal(line));
+    case Command::Card: return as<CardFields>(parseCard(line));
+    case Command::Quit: return Quit{};
+    case Command::Scop: return ScoreCardOpen{};
+    case Command::Sccl: return ScoreCardClosed{};
+    case Command::Newg: return as<NewGame>(parseNewGame(line));
+    case Command::Seup: return as<SetupFields>(parseSetup(line));
+    case Command::Chat: return Chat{chatLine(line)};
+    case Command::Other: break;
+    }
+    return NotAMessage{};
 }
 
 }  // namespace pw::msg

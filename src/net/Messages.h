@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 namespace pw::msg {
 
@@ -44,6 +45,7 @@ std::optional<int> parseNumber(const QString& field);
 struct DealFields {
     QString seed;
     int turn = 0;   // the receiver's side to move: 1 the sender moves first, 0 the receiver
+    bool operator==(const DealFields&) const = default;
 };
 // A "DEAL" with a seed and a turn of 0 or 1.
 std::optional<DealFields> parseDeal(const QString& message);
@@ -51,6 +53,7 @@ std::optional<DealFields> parseDeal(const QString& message);
 struct CardFields {
     int first = 0;        // a hand place, or the deck position of a turned-up card
     int tablePlace = 0;   // the table place captured, -1 for a card laid down
+    bool operator==(const CardFields&) const = default;
 };
 // A "CARD" with two numbers; their ranges depend on the step that reads it (see the replay).
 std::optional<CardFields> parseCard(const QString& message);
@@ -64,5 +67,37 @@ std::optional<GameOptions> parseSetup(const QString& message);
 
 // The typed line of a "CHAT": fields 1 to the last joined again with ",".
 QString chatLine(const QString& message);
+
+// A received line as one typed value: the message it is, with its fields read, or NotAMessage for a
+// line whose command is none of the eight or whose fields do not fit it. Every line the peer sends
+// is read here once; what is done with it is decided by the role and the connection (Gate.h).
+struct NotAMessage {
+    bool operator==(const NotAMessage&) const = default;
+};
+struct Quit {
+    bool operator==(const Quit&) const = default;
+};
+struct ScoreCardOpen {
+    bool operator==(const ScoreCardOpen&) const = default;
+};
+struct ScoreCardClosed {
+    bool operator==(const ScoreCardClosed&) const = default;
+};
+struct NewGame {
+    bool playAgain = false;
+    bool operator==(const NewGame&) const = default;
+};
+struct SetupFields {
+    GameOptions options;
+    bool operator==(const SetupFields&) const = default;
+};
+struct Chat {
+    QString line;   // as typed, commas and all
+    bool operator==(const Chat&) const = default;
+};
+using Message =
+    std::variant<NotAMessage, DealFields, CardFields, Quit, ScoreCardOpen, ScoreCardClosed, NewGame, SetupFields, Chat>;
+
+Message parse(const QString& line);
 
 }  // namespace pw::msg

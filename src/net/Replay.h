@@ -3,12 +3,13 @@
 //
 // Both copies hold the same deck and fill table places alike, so a table place names the same card
 // on both; the sender's hand place k is this copy's opponent place k. The peer is untrusted: a
-// "CARD" whose numbers are out of range is dropped with no effect, and a move that the rules forbid
-// (a card that is not there, a capture of a card it does not match, a card laid down although it
-// matches) is never made: the two games have drifted apart, and the link is ended.
+// "CARD" that names a place this copy does not have, or a turned-up card other than the one turned
+// up here (the gate's word, Gate.h), and a move that the rules forbid (a card that is not there, a
+// capture of a card it does not match, a card laid down although it matches) are never made: the
+// two games have drifted apart, and the link is ended.
 #pragma once
 
-#include "net/Messages.h"
+#include "net/Gate.h"
 #include "opponent/Opponent.h"
 
 namespace pw {
@@ -27,9 +28,10 @@ public:
     void refused(rules::Fault) override;
 
 private:
-    // The next "CARD" waiting, taken; nothing when none waits or its numbers are out of range
-    // (field 1 from firstLow to firstHigh, field 2 a table place or -1).
-    std::optional<msg::CardFields> takeCardFields(int firstLow, int firstHigh);
+    // The next move waiting, taken; nothing when none waits yet, or when the gate finds it out of
+    // step (the link is then ended).
+    std::optional<msg::CardFields> takeMove(const AwaitedMove& awaited);
+    void outOfStep();
 
     Program& p;
 };

@@ -14,6 +14,9 @@ Watcher::Watcher(Program& prog) : p(prog), g(prog.g), w(prog.w) {
 SockError Watcher::InitMultiPlayer() {
     Winsock& sock = p.tcpMultiPlayer;
     if (SockError e = sock.Close()) return e;
+    // A fresh socket: every state of its connection counts as a change, and nothing of an earlier
+    // connection counts as taken up.
+    g.GameInfo.gintSockState = 0;
     if (g.GameInfo.gintGameMode == 1) {
         if (sock.LocalPort() == 0) sock.setLocalPort(p.opts.port);
         return listen();
@@ -107,6 +110,28 @@ void Watcher::tcpMultiPlayer_Error(int Number, const QString& Description) {
     react(Winsock::sckError, Winsock::sckError);
 }
 
+Link Watcher::link() const {
+    const GameInfoRec& gi = g.GameInfo;
+    if (gi.gintGameMode == 2) return Link::Linked;
+    return gi.gintGameMode == 1 && gi.gintSockState == Winsock::sckConnected ? Link::Linked : Link::NotTakenUp;
+}
+
+bool Watcher::hostLinked() const {
+    return g.GameInfo.gintGameMode == 1 && link() == Link::Linked && p.tcpMultiPlayer.State() == Winsock::sckConnected;
+}
+
+bool Watcher::dropUntakenConnection() {
+    GameInfoRec& gi = g.GameInfo;
+    if (gi.gintGameMode != 1 || !w.tmrWinsockState.enabled() || gi.gintSockState != Winsock::sckListening ||
+        p.tcpMultiPlayer.State() != Winsock::sckClosing)
+        return false;
+    // The host goes on listening as it was: the waiting window stays, and the kept state still says
+    // so. Whatever the connection sent was ignored (it was never taken up).
+    p.tcpMultiPlayer.Close();
+    listen();
+    return p.tcpMultiPlayer.State() == Winsock::sckListening;
+}
+
 void Watcher::listenAgain() {
     g.GameInfo.gintSockState = 0;   // so that listening shows the waiting window again
     w.mintTurn = 0;
@@ -135,13 +160,19 @@ void Watcher::tmrWinsockState_Timer() {
     if (w.mblnPollSuspended) return;
 
     QCoreApplication::processEvents();
-    if (p.ended() || lossHeldBack()) return;   // the peer may have closed during the pump
-    const int state = sock.State();
-    if (state != gi.gintSockState) {
+    // On the host a reaction may wait in a window that closes on a further change (the waiting
+    // window, once something connects), or end by listening again: that change is acted on at once,
+    // so that no moment passes between the two in which the table is live or the waiting window is
+    // gone. Each change is one of a few steps, so the count bounds the loop.
+    for (int change = 0; change < kChangesPerTick; ++change) {
+        if (p.ended() || lossHeldBack()) return;   // the peer may have closed during a pump
+        const int state = sock.State();
+        if (state == gi.gintSockState) break;
         // Kept before acting, so a tick that comes while this one waits acts only on a further change.
         const int before = gi.gintSockState;
         gi.gintSockState = state;
         if (!react(state, before)) return;
+        if (gi.gintGameMode != 1 || !w.tmrWinsockState.enabled()) break;
     }
 
     // The host deals the next tournament round once both score cards are closed. The flag is
@@ -161,7 +192,7 @@ bool Watcher::lossHeldBack() const {
 bool Watcher::peerMovesLeft() const {
     if (!w.tmrComputer.enabled()) return false;   // the opponent is not moving
     if (w.dealPlayedOut()) return true;   // its next tick ends the deal
-    if (p.dispatcher.nextCard()) return true;
+    if (p.dispatcher.nextMove()) return true;
     // Without a message the turn goes on through playing the chosen card and turning up the pile
     // card, and ends once a turned-up card that took nothing is on the table. (A move that cannot be
     // taken is dropped or ends the link, so this never holds for ever.)

@@ -3,6 +3,7 @@
 // play lasts, with every fall-back to single player.
 #pragma once
 
+#include "net/Gate.h"
 #include "platform/Winsock.h"
 
 #include <QString>
@@ -37,6 +38,17 @@ public:
     // with mode 0 (which also resets the caption), the watcher off.
     void backToSinglePlayer();
 
+    // Whether the connection is this copy's opponent's. The joiner hears only from the host it
+    // connected to. The host takes a connection up when its watcher acts on it (the options sent,
+    // the player told); until then it is no opponent, and whatever it sends is ignored.
+    Link link() const;
+    // The host has an opponent on the line now (it may deal).
+    bool hostLinked() const;
+    // The host's waiting window sees that a connection came and went before it was taken up: the
+    // host listens again at once, and the window stays. False when that is not the case, or when
+    // listening failed (the error event reports it).
+    bool dropUntakenConnection();
+
 private:
     // Acts on a new socket state; before is the state the watcher had acted on until now. These and
     // the steps below return false once the copy has ended under them (nothing more may happen).
@@ -54,6 +66,9 @@ private:
     // Back to single player: the options saved with mode 0, which also resets the caption.
     void saveSinglePlayer();
     bool showConnectionWindow(int kind, const QString& caption, const QString& comments);
+
+    // Changes of state one tick acts on at most (listening, connected, closed, listening again...).
+    static constexpr int kChangesPerTick = 8;
 
     Program& p;
     Hanafuda& g;

@@ -62,16 +62,17 @@ bool Rounds::toldDeclined() {
 }
 
 bool Rounds::rematchOffer(const Scope& deal) {
-    if (!g.GameInfo.gblnRematchReplyPending) return p.sender.SendMessage(msg::newGame(true), deal) != Sent::Over;
+    // A link that is no longer connected cannot carry the offer: as if the peer had left, nothing is
+    // dealt (the watcher reports the lost link and clears the table).
+    if (!g.GameInfo.gblnRematchReplyPending) return p.sender.SendMessage(msg::newGame(true), deal) == Sent::Yes;
     g.GameInfo.gblnRematchReplyPending = false;
     m_offerOpen = true;
     m_offerAnswered = false;
     const auto closed = qScopeGuard([this] { m_offerOpen = false; });
-    // A link that is no longer connected cannot carry the offer: go on as if the peer had left.
     // The answer can also come while the offer is still being sent: then nothing waits.
     const Sent sent = p.sender.SendMessage(msg::newGame(true), deal);
-    if (sent == Sent::Over) return false;
-    if (sent == Sent::No || m_offerAnswered) return true;
+    if (sent != Sent::Yes) return false;
+    if (m_offerAnswered) return true;
     return ConnectionStatusForm::Show(p, g.GameInfo.gintGameMode, QStringLiteral("Please Wait..."),
                                       QStringLiteral("Asking your opponent for another game.")) &&
            !deal.over();

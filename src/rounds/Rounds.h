@@ -53,6 +53,7 @@ private:
     // The pump points below return false once what they ran for is over (the copy ended, or the
     // deal's table was cleared under them), and the end of the deal goes no further.
     bool settlingWait();
+    // Also false when the offer cannot be sent (the link is gone): nothing is dealt then.
     bool rematchOffer(const Scope& deal);
     // The peer has said no to another game: the player is told. True when so (the deal's end then
     // deals nothing: the lost link, which follows, clears the table).

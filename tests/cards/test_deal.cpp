@@ -277,18 +277,16 @@ TEST(DrawPile, RestartQuestionNoChangesNothingYesClearsTheTable) {
     EXPECT_EQ(t.ui.boxes.size(), 2u);
 }
 
-TEST(DrawPile, HostAsksAboutTheSession) {
+// A host with no opponent on the line (it waits for one to connect, or for its watcher to take up
+// one that did) deals nothing and asks nothing: a deal would be against nobody.
+TEST(DrawPile, HostWithNoOpponentOnTheLineDealsNothing) {
     TestProgram t;
     t.start();
     t.info().gintGameMode = 1;
-    t.p().table.imgDeck_Click();
-    t.ui.answers = {MsgResult::Yes};
-    t.p().table.imgDeck_Click();
-    ASSERT_EQ(t.ui.boxes.size(), 1u);
-    EXPECT_EQ(t.ui.boxes[0].text, QStringLiteral("Do you want to restart this session with your opponent?"));
-    // Not connected: the "QUIT" cannot go out, and the table is cleared all the same.
+    for (int i = 0; i < 3; ++i) t.p().table.imgDeck_Click();
     EXPECT_EQ(t.info().gintGameInProgress, 0);
-    EXPECT_FALSE(t.ui.ended);
+    EXPECT_EQ(t.p().table.deals(), 0);
+    EXPECT_TRUE(t.ui.boxes.empty());
 }
 
 namespace {
@@ -327,6 +325,8 @@ TEST(DealOverTheNetwork, ConnectedHostAnnouncesItsSeedAndItsQuit) {
 
     host.ui.answers = {MsgResult::Yes};
     host.p().table.imgDeck_Click();
+    ASSERT_EQ(host.ui.boxes.size(), 1u);
+    EXPECT_EQ(host.ui.boxes[0].text, QStringLiteral("Do you want to restart this session with your opponent?"));
     ASSERT_TRUE(waitFor([&] { return received.size() == 2; }));
     EXPECT_EQ(received[1], QStringLiteral("QUIT"));
     EXPECT_EQ(host.info().gintGameInProgress, 0);

@@ -260,6 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     linkSerial = p.tcpMultiPlayer.connectionSerial();
     GameInfoRec& g = p.g.GameInfo;
     g.gintGameMode = mode;
+    // The link is the copy's opponent's: on the host, its watcher has taken the connection up.
+    g.gintSockState = Winsock::sckConnected;
     g.gintGameType = point >= 6 ? 1 : 0;
     g.gintRounds = 2;
     g.gblnUseYaku = true;

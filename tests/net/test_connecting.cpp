@@ -29,6 +29,47 @@ void expectNoBoxOverAnother(const ScriptedUi& ui) {
         EXPECT_TRUE(b.under.isEmpty()) << b.title.toStdString() << " over " << b.under.join(QStringLiteral(", ")).toStdString();
 }
 
+// A host waiting for a joiner in its real waiting window, whose timer a test can hold while a
+// visitor comes and goes, so that nothing acts on the short connection before it has ended.
+struct WaitingHost {
+    TwoCopies c;
+    std::atomic<ConnectionStatusForm*> window{nullptr};
+
+    WaitingHost() {
+        c.host->ui.onShow[Dialog::ConnectionStatus] = [this] {
+            ConnectionStatusForm f(c.host->onItsThread());
+            f.Form_Load();
+            window = &f;
+            c.host->ui.runUntilClosed(Dialog::ConnectionStatus);
+            window = nullptr;
+            f.Form_Unload();
+        };
+    }
+    bool hosts() {
+        c.host->chooseMode(1);
+        return c.host->waitUntil([](Program& p) { return p.ui.isShown(Dialog::ConnectionStatus); });
+    }
+    // A visitor connects, sends, and goes, all before the waiting window's next tick; then the window
+    // ticks on, and the host is listening again.
+    void visit(const char* sends) {
+        c.host->run([this](Program&) { window.load()->Timer1.setEnabled(false); });
+        QTcpSocket visitor;
+        visitor.connectToHost(QHostAddress::LocalHost, quint16(c.port));
+        ASSERT_TRUE(visitor.waitForConnected(5000));
+        ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.tcpMultiPlayer.State() == Winsock::sckConnected; }));
+        visitor.write(sends);
+        visitor.flush();
+        visitor.disconnectFromHost();
+        ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.tcpMultiPlayer.State() != Winsock::sckConnected; }));
+        c.host->run([this](Program&) {
+            if (ConnectionStatusForm* f = window.load()) f->Timer1.setEnabled(true);
+        });
+        ASSERT_TRUE(c.host->waitUntil([](Program& p) {
+            return p.tcpMultiPlayer.State() == Winsock::sckListening && p.ui.isShown(Dialog::ConnectionStatus);
+        })) << c.host->describe();
+    }
+};
+
 }  // namespace
 
 // Another program holds the port: the host is told that in plain words, once, is asked nothing, and
@@ -89,47 +130,37 @@ TEST(Connecting, LiveLinkErrorIsReportedOnceWhileTheWatcherTicks) {
 }
 
 // Something connects to the waiting host and drops before the host's watcher has acted on it (a
-// port scan, a copy that gave up at once): the host goes on listening without a word, and a real
-// joiner that comes afterwards is taken.
+// port scan, a copy that gave up at once, a drive-by that chats and deals): whatever it sent goes with
+// it. The host goes on listening without a word, its waiting window staying up all along, no chat
+// window, nothing dealt; a real joiner that comes afterwards is taken.
 TEST(Connecting, HostKeepsListeningWhenAConnectionDropsBeforeItWasTakenUp) {
     struct Case {
         const char* name;
-        bool sendsFirst;   // the visitor sends a line before it goes
-    } cases[] = {{"closes at once", false}, {"sends a line and closes", true}};
+        const char* sends;   // what the visitor sends before it goes
+    } cases[] = {{"closes at once", ""},
+                 {"sends a line and closes", "HELLO\n"},
+                 {"chats, deals and closes", "CHAT,drive-by\nDEAL,10:00:00,1\n"},
+                 {"sends every message and closes",
+                  "SEUP,1,3,0\nCHAT,x\nDEAL,10:00:00,0\nCARD,0,-1\nCARD,1,-1\nCARD,2,-1\nSCOP\nSCCL\nNEWG,1\nQUIT\n"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TwoCopies c;
-        // The host's waiting window, with its timer held while the visitor comes and goes, so that
-        // nothing acts on the short connection before it has ended.
-        std::atomic<ConnectionStatusForm*> window{nullptr};
-        c.host->ui.onShow[Dialog::ConnectionStatus] = [&] {
-            ConnectionStatusForm f(c.host->onItsThread());
-            f.Form_Load();
-            window = &f;
-            c.host->ui.runUntilClosed(Dialog::ConnectionStatus);
-            window = nullptr;
-            f.Form_Unload();
-        };
-        c.host->chooseMode(1);
-        ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.ui.isShown(Dialog::ConnectionStatus); }));
-        c.host->run([&](Program&) { window.load()->Timer1.setEnabled(false); });
-
-        QTcpSocket visitor;
-        visitor.connectToHost(QHostAddress::LocalHost, quint16(c.port));
-        ASSERT_TRUE(visitor.waitForConnected(5000));
-        ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.tcpMultiPlayer.State() == Winsock::sckConnected; }));
-        if (k.sendsFirst) {
-            visitor.write("HELLO\n");
-            visitor.flush();
-        }
-        visitor.disconnectFromHost();
-        ASSERT_TRUE(c.host->waitUntil([](Program& p) { return p.tcpMultiPlayer.State() != Winsock::sckConnected; }));
-        c.host->run([&](Program&) {
-            if (ConnectionStatusForm* f = window.load()) f->Timer1.setEnabled(true);
+        WaitingHost h;
+        TwoCopies& c = h.c;
+        ASSERT_TRUE(h.hosts());
+        h.visit(k.sends);
+        if (testing::Test::HasFatalFailure()) return;
+        pumpFor(50);   // the watcher and the window tick on
+        EXPECT_EQ(c.host->ui.timesShown(Dialog::ConnectionStatus), 1);   // it stayed up
+        EXPECT_EQ(c.host->ui.timesShown(Dialog::Chat), 0);
+        EXPECT_TRUE(c.host->ui.boxesSeen().empty());
+        c.host->run([](Program& p) {
+            EXPECT_EQ(p.g.GameInfo.gintGameInProgress, 0);
+            EXPECT_EQ(p.g.GameInfo.gintGameMode, 1);
+            EXPECT_EQ(p.g.GameInfo.gintGameType, 0);   // no options were taken from it
+            for (Control* hand : p.w.t.imgPCard) EXPECT_FALSE(hand->hasPicture());
+            EXPECT_EQ(p.dispatcher.nextMove(), nullptr);
+            EXPECT_TRUE(p.w.mstrHostRecv.isEmpty());
         });
-        ASSERT_TRUE(c.host->waitUntil([](Program& p) {
-            return p.tcpMultiPlayer.State() == Winsock::sckListening && p.ui.isShown(Dialog::ConnectionStatus);
-        })) << c.host->describe();
 
         // A real joiner now: taken, and the two play.
         c.joiner->chooseMode(2);
@@ -185,4 +216,63 @@ TEST(Connecting, FailedJoinsAreReportedInTheOrderTheyHappen) {
         EXPECT_EQ(p.w.form.caption(), QStringLiteral("Petalwick"));
         EXPECT_EQ(p.tcpMultiPlayer.State(), Winsock::sckClosed);
     });
+}
+
+// A player clicks the draw pile again and again while visitors connect and drop before the host
+// took them up, and then a real joiner comes and goes: no click deals, and there is no moment in
+// which the host, with no opponent on the line, shows its table rather than the waiting window or
+// a box.
+TEST(Connecting, NoMomentWithoutAnOpponentLeavesTheHostsTableLive) {
+    WaitingHost h;
+    TwoCopies& c = h.c;
+    c.host->ui.standing[QStringLiteral("Reconnect")] = MsgResult::Yes;
+    ASSERT_TRUE(h.hosts());
+
+    // On the host's thread, every millisecond: while the host waits for an opponent the waiting
+    // window or a box is up; with no opponent on the line, the player clicks the draw pile.
+    std::atomic<int> clicks{0}, gaps{0};
+    c.host->run([&](Program& p) {
+        auto* probe = new QTimer(&p);
+        probe->setObjectName(QStringLiteral("probe"));
+        QObject::connect(probe, &QTimer::timeout, &p, [&, &p = p] {
+            if (p.g.GameInfo.gintGameMode != 1 || p.watcher.hostLinked()) return;   // a click may deal
+            // Waiting for an opponent (not one that has just left, whose loss the watcher has yet to
+            // report), and yet the table shows.
+            if (p.watcher.link() == Link::NotTakenUp && !p.ui.isShown(Dialog::ConnectionStatus) && !c.host->ui.boxOpen())
+                ++gaps;
+            p.table.imgDeck_Click();
+            ++clicks;
+        });
+        probe->start(1);
+    });
+
+    for (const char* sends : {"", "CHAT,drive-by\nDEAL,10:00:00,1\n", ""}) {
+        h.visit(sends);
+        if (testing::Test::HasFatalFailure()) return;
+        pumpFor(30);   // 30 ms here are 3 s of the game's ticks
+    }
+    EXPECT_EQ(c.host->ui.timesShown(Dialog::ConnectionStatus), 1);   // never down
+
+    // A real joiner comes, and then leaves: the host waits again at once.
+    c.joiner->chooseMode(2);
+    ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Connection Successful")) == 1; }))
+        << c.host->describe();
+    c.joiner->run([](Program& p) { p.End(); });
+    ASSERT_TRUE(waitFor([&] { return c.host->ui.boxesTitled(QStringLiteral("Reconnect")) == 1; })) << c.host->describe();
+    ASSERT_TRUE(c.host->waitUntil([](Program& p) {
+        return p.tcpMultiPlayer.State() == Winsock::sckListening && p.ui.isShown(Dialog::ConnectionStatus);
+    }));
+    pumpFor(30);
+    c.host->run([](Program& p) { delete p.findChild<QTimer*>(QStringLiteral("probe")); });
+
+    EXPECT_GE(clicks.load(), 10);
+    EXPECT_EQ(gaps.load(), 0);
+    EXPECT_EQ(titles(c.host->ui), (QStringList{QStringLiteral("Connection Successful"), QStringLiteral("Remote Connection Closed"),
+                                               QStringLiteral("Reconnect")}));
+    expectNoBoxOverAnother(c.host->ui);
+    c.host->run([](Program& p) {
+        EXPECT_EQ(p.table.deals(), 0);
+        EXPECT_EQ(p.g.GameInfo.gintGameInProgress, 0);
+    });
+    EXPECT_EQ(c.host->ui.timesShown(Dialog::Chat), 0);
 }

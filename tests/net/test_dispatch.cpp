@@ -3,6 +3,10 @@
 #include "net/NetCopy.h"
 #include "rounds/ScoreCard.h"
 
+#include <functional>
+#include <set>
+#include <string>
+
 using namespace pw;
 using namespace pw::test;
 
@@ -162,31 +166,28 @@ TEST(Dispatch, ScoreCardMessagesByRole) {
     const State before = stateOf(joiner.p());
     joiner.send(QStringLiteral("SCCL"));
     EXPECT_EQ(stateOf(joiner.p()), before);
-    EXPECT_EQ(joiner.w().mstrJoinRecv, QStringLiteral("SCCL"));   // no reaction: the text stays
+    EXPECT_TRUE(joiner.w().mstrJoinRecv.isEmpty());   // ignored: not even the buffer takes it
 }
 
-TEST(Dispatch, ReceivedDealDealsFromThePeersSeedAndSendsNothingBack) {
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
-        NetCopy c(mode);
-        c.countArrivals();
-        c.send(QStringLiteral("DEAL,10:00:00,1"));
-        EXPECT_EQ(c.t.info().gintGameInProgress, 1);
-        EXPECT_EQ(c.w().mstrSeed, QStringLiteral("10:00:00"));
-        EXPECT_EQ(c.w().mintTurn, 1);   // the sender moves first
-        EXPECT_TRUE(c.w().tmrComputer.enabled());
-        EXPECT_TRUE(c.p().dispatcher.buffer().isEmpty());
-        waitFor([&] { return !c.peer.received.empty(); }, 100);
-        EXPECT_TRUE(c.peer.received.empty());
-        // The same deck as a copy that dealt from that seed itself.
-        TestProgram other;
-        other.start();
-        other.w().mstrSeed = QStringLiteral("10:00:00");
-        other.info().gintGameMode = mode;
-        other.w().mstrHostRecv = other.w().mstrJoinRecv = QStringLiteral("DEAL,10:00:00,1");
-        other.p().table.ShuffleCards();
-        EXPECT_EQ(other.w().mintDeck, c.w().mintDeck);
-    }
+TEST(Dispatch, ReceivedDealDealsFromTheHostsSeedAndSendsNothingBack) {
+    NetCopy c(2);
+    c.countArrivals();
+    c.send(QStringLiteral("DEAL,10:00:00,1"));
+    EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+    EXPECT_EQ(c.w().mstrSeed, QStringLiteral("10:00:00"));
+    EXPECT_EQ(c.w().mintTurn, 1);   // the sender moves first
+    EXPECT_TRUE(c.w().tmrComputer.enabled());
+    EXPECT_TRUE(c.p().dispatcher.buffer().isEmpty());
+    waitFor([&] { return !c.peer.received.empty(); }, 100);
+    EXPECT_TRUE(c.peer.received.empty());
+    // The same deck as a copy that dealt from that seed itself.
+    TestProgram other;
+    other.start();
+    other.w().mstrSeed = QStringLiteral("10:00:00");
+    other.info().gintGameMode = 2;
+    other.w().mstrJoinRecv = QStringLiteral("DEAL,10:00:00,1");
+    other.p().table.ShuffleCards();
+    EXPECT_EQ(other.w().mintDeck, c.w().mintDeck);
 }
 
 TEST(Dispatch, RematchAnswerWhileTheQuestionIsOpenAndAfterTheLocalYes) {
@@ -317,10 +318,10 @@ TEST(Replay, MovesThatArriveTogetherAreBothReplayed) {
 // Messages a broken or hostile peer may send at any step of the opponent's turn: none of them
 // crashes, changes the game or shows anything, and the turn goes on with the next good message.
 TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
-    const char* junk[] = {
-        "CARD", "CARD,", "CARD,1", "CARD,x,1", "CARD,8,-1", "CARD,-1,-1", "CARD,0,99", "CARD,0,-2",
-        "CARD,99999,1", "CARD,0,32768", "card,0,-1", "DEAL", "DEAL,x", "DEAL,x,7", "DEAL,10:00:00,", "NEWG",
-        "NEWG,9", "SEUP", "SEUP,9,9,x", "SEUP,1,99999,-1", "XXXX,1,2", "SCCLX", " QUIT", "\xff\xfe", "CARD,48,1"};
+    const char* junk[] = {"CARD",  "CARD,",     "CARD,1",         "CARD,x,1", "CARD,99999,1",    "CARD,0,32768",
+                          "card,0,-1", "CARD,0,+1", "CARD,0, 1", "DEAL", "DEAL,x",        "DEAL,x,7",         "DEAL,10:00:00,",
+                          "NEWG",  "NEWG,9",    "SEUP",           "SEUP,9,9,x", "SEUP,1,99999,-1", "XXXX,1,2",
+                          "SCCLX", " QUIT",     "\xff\xfe"};
     for (int mode : {1, 2}) {
         for (int step : {0, 3}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " step " << step);
@@ -339,15 +340,6 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
                 c.tick();
                 EXPECT_EQ(stateOf(c.p()), before);
             }
-            if (step == 3) {
-                // At step 3 a turned-up card captures: a card or a place that does not exist is no move.
-                for (const char* text : {"CARD,48,2", "CARD,24,8"}) {
-                    const State before = stateOf(c.p());
-                    c.send(QString::fromUtf8(text));
-                    c.tick();
-                    EXPECT_EQ(stateOf(c.p()), before) << text;
-                }
-            }
             EXPECT_TRUE(c.t.ui.boxes.empty());
             EXPECT_EQ(c.t.ui.shown.size(), 0u);
             // The next good message still plays.
@@ -361,22 +353,37 @@ TEST(Replay, MalformedAndHostileMessagesChangeNothingInEitherRole) {
     }
 }
 
-// A "CARD" that the rules forbid (a card that is not there, a capture of another month, a card laid
-// down although it matches): the two games went out of step. Nothing is applied, the link is ended,
-// the player is told, the table is cleared and reconnecting is offered.
+// A "CARD" that this copy cannot apply (a place it does not have, a turned-up card other than its
+// own) or that the rules forbid (a card that is not there, a capture of another month, a card laid
+// down although it matches), or more moves than a turn has: the two games went out of step. Nothing
+// is applied, the link is ended, the player is told, the table is cleared and reconnecting is offered.
 TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
     struct Case {
         const char* name;
         int step;
-        const char* message;
+        std::vector<const char*> messages;
     } cases[] = {
-        {"hand place already played", 0, "CARD,5,-1"},
-        {"empty table place", 0, "CARD,0,6"},
-        {"laid down although it matches", 0, "CARD,6,-1"},
-        {"month 1 captures month 9", 0, "CARD,0,0"},
-        {"turned-up card onto an empty place", 3, "CARD,24,6"},
-        {"turned-up month 12 captures month 9", 3, "CARD,24,0"},
-        {"turned-up card laid down although it waits to capture", 3, "CARD,24,-1"},
+        {"hand place already played", 0, {"CARD,5,-1"}},
+        {"empty table place", 0, {"CARD,0,6"}},
+        {"laid down although it matches", 0, {"CARD,6,-1"}},
+        {"month 1 captures month 9", 0, {"CARD,0,0"}},
+        {"turned-up card onto an empty place", 3, {"CARD,24,6"}},
+        {"turned-up month 12 captures month 9", 3, {"CARD,24,0"}},
+        {"turned-up card laid down although it waits to capture", 3, {"CARD,24,-1"}},
+        // Places this copy does not have.
+        {"hand place 8 (there are eight, 0 to 7)", 0, {"CARD,8,-1"}},
+        {"hand place 12", 0, {"CARD,12,-1"}},
+        {"hand place -1", 0, {"CARD,-1,-1"}},
+        {"hand place 48", 0, {"CARD,48,1"}},
+        {"table place 40", 0, {"CARD,3,40"}},
+        {"table place 8 (there are eight, 0 to 7)", 0, {"CARD,0,8"}},
+        {"table place -2", 0, {"CARD,0,-2"}},
+        {"turned-up card onto table place 8", 3, {"CARD,24,8"}},
+        {"turned-up card named by a pile card still to come", 3, {"CARD,25,3"}},
+        {"turned-up card named by a card past the pile", 3, {"CARD,48,3"}},
+        {"turned-up card named by a hand place", 3, {"CARD,0,3"}},
+        // More moves than a turn has, before the turn takes any: out of step as the third arrives.
+        {"a third move waiting", 0, {"CARD,0,-1", "CARD,24,3", "CARD,1,-1"}},
     };
     for (int mode : {1, 2}) {
         for (const Case& k : cases) {
@@ -399,7 +406,7 @@ TEST(Replay, OutOfStepEndsTheLinkAndOffersToReconnect) {
             }
             const DealSnapshot before = snapshot(c.p());
             c.t.ui.answers = {MsgResult::No};
-            c.send(QString::fromUtf8(k.message));
+            for (const char* m : k.messages) c.send(QString::fromUtf8(m));
             c.tick();
             ASSERT_EQ(c.t.ui.boxesTitled(QStringLiteral("Connection Closed")), 1);
             EXPECT_EQ(c.t.ui.boxesTitled(QStringLiteral("Reconnect")), 1);
@@ -495,4 +502,154 @@ TEST(Dispatch, LastMovesBeforeThePeerLeftArePlayedBeforeTheLossIsReported) {
                                             QStringLiteral("Reconnect")}));
     EXPECT_EQ(atTheEnd.panels[1][3], (std::vector<int>{46, 47}));   // the last capture was booked
     EXPECT_EQ(c.t.info().gintGameMode, 0);
+}
+
+// Each message, on the host before and after its watcher took the connection up and on the joiner,
+// through the real socket and dispatcher: what is ignored changes nothing at all (the receive buffer
+// included: a "DEAL" kept there would pass for the peer's deal) and shows nothing; what is acted on
+// has its effect.
+TEST(Dispatch, EachMessageOnEachRoleAndConnection) {
+    struct Message {
+        const char* line;
+        std::function<bool(NetCopy&)> took;   // its effect, when acted on
+    };
+    const Message messages[] = {
+        {"DEAL,10:00:00,1", [](NetCopy& c) { return c.w().mstrSeed == QLatin1String("10:00:00"); }},
+        {"CARD,0,-1", [](NetCopy& c) { return c.p().dispatcher.nextMove() != nullptr; }},
+        {"QUIT", [](NetCopy& c) { return c.t.info().gintGameInProgress == 0; }},
+        {"SCOP", [](NetCopy& c) { return c.w().mblnShowScoreCard; }},
+        {"SCCL", [](NetCopy& c) { return c.w().mblnClientSCardClosed; }},
+        {"NEWG,0", [](NetCopy& c) { return c.p().dispatcher.takeEarlyRematchYes(); }},
+        {"SEUP,1,5,0", [](NetCopy& c) { return c.t.info().gintRounds == 5; }},
+        {"CHAT,hello", [](NetCopy& c) { return c.t.ui.timesShown(Dialog::Chat) == 1; }},
+        {"HELO,1", [](NetCopy&) { return true; }},   // never acted on
+    };
+    struct Side {
+        const char* name;
+        int mode;
+        bool takenUp;
+        std::set<std::string> acts;   // the lines acted on
+    };
+    const Side sides[] = {
+        {"host, connection not taken up", 1, false, {}},
+        {"host, linked", 1, true, {"CARD,0,-1", "SCOP", "SCCL", "NEWG,0", "CHAT,hello"}},
+        {"joiner", 2, true, {"DEAL,10:00:00,1", "CARD,0,-1", "QUIT", "SCOP", "NEWG,0", "SEUP,1,5,0", "CHAT,hello"}},
+    };
+    for (const Side& k : sides) {
+        for (const Message& m : messages) {
+            SCOPED_TRACE(testing::Message() << k.name << ": " << m.line);
+            NetCopy c(k.mode);
+            c.countArrivals();
+            // The watcher last acted on listening: it has not yet taken the connection up.
+            if (!k.takenUp) c.t.info().gintSockState = Winsock::sckListening;
+            c.t.info().gintGameInProgress = 1;   // a session under way (a "QUIT" would end it)
+            c.w().mblnClientSCardClosed = false;
+            c.w().mstrSeed = QStringLiteral("01:02:03");
+            c.p().dispatcher.buffer() = QStringLiteral("before");
+            const State before = stateOf(c.p());
+            c.send(QString::fromUtf8(m.line));
+            if (k.acts.count(m.line)) {
+                EXPECT_TRUE(m.took(c));
+            } else {
+                EXPECT_EQ(stateOf(c.p()), before);
+                EXPECT_EQ(c.p().dispatcher.buffer(), QStringLiteral("before"));
+                EXPECT_EQ(c.p().dispatcher.nextMove(), nullptr);
+                EXPECT_TRUE(c.t.ui.shown.empty());
+            }
+            EXPECT_TRUE(c.t.ui.boxes.empty());
+        }
+    }
+}
+
+// Only the host deals. A joiner's "DEAL" changes nothing on the host whenever it comes: with no
+// game, in the middle of a deal (the next good move still plays), or while the host asks "Play
+// Again?". A joiner that deals for a rematch, as an older copy does (both sides' "DEAL"s cross), so
+// changes nothing here; the host deals the rematch from its own seed, and that joiner, taking the
+// host's "DEAL" after its own, plays the host's deck.
+TEST(Dispatch, OnlyTheHostDealsAJoinersDealChangesNothingAtAnyTime) {
+    {
+        SCOPED_TRACE("no game, then a deal under way");
+        NetCopy c(1);
+        c.countArrivals();
+        State before = stateOf(c.p());
+        c.send(QStringLiteral("DEAL,10:00:00,1"));
+        EXPECT_EQ(stateOf(c.p()), before);
+        EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+        c.opponentMoves(kQuiet);
+        before = stateOf(c.p());
+        c.send(QStringLiteral("DEAL,10:00:00,0"));
+        c.tick();
+        EXPECT_EQ(stateOf(c.p()), before);
+        c.send(QStringLiteral("CARD,0,-1"));
+        c.tick();
+        EXPECT_EQ(c.w().mintCompStep, 1);
+    }
+    SCOPED_TRACE("the rematch, the joiner's deal crossing the host's");
+    NetCopy c(1);
+    c.countArrivals();
+    c.p().timeOfDay = [] { return QTime(5, 6, 7); };
+    c.opponentMoves(kQuiet);
+    c.w().tmrComputer.setEnabled(false);
+    c.w().mintTurn = 0;
+    c.t.info().gintGameInProgress = 1;
+    c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+    const int dealsBefore = c.p().table.deals();
+    c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
+    c.t.ui.onBox = [&](const ShownBox& b) -> std::optional<MsgResult> {
+        if (b.title == QLatin1String("Play Again?")) {
+            // The joiner said yes and dealt for itself while the host's question was open.
+            c.send(QStringLiteral("NEWG,0"));
+            c.send(QStringLiteral("DEAL,03:00:00,1"));
+        }
+        return std::nullopt;
+    };
+    c.p().rounds.EndMatch();
+    EXPECT_EQ(c.p().table.deals(), dealsBefore + 1);   // the host's own rematch deal, once
+    EXPECT_EQ(c.w().mstrSeed, QStringLiteral("05:06:07"));
+    EXPECT_EQ(c.t.info().gintGameInProgress, 1);
+    ASSERT_TRUE(waitFor([&] { return !c.peer.received.empty() && c.peer.received.back().startsWith(QLatin1String("DEAL")); }));
+    const QString hostsDeal = c.peer.received.back();
+    EXPECT_TRUE(hostsDeal.startsWith(QLatin1String("DEAL,05:06:07,"))) << hostsDeal.toStdString();
+
+    // The joiner deals its own deck first, then takes the host's "DEAL": it plays the host's deck,
+    // with the turn the host gave it.
+    TestProgram joiner(1000.0);
+    joiner.start();
+    joiner.info().gintGameMode = 2;
+    joiner.p().timeOfDay = [] { return QTime(3, 0, 0); };
+    joiner.p().table.DealCards();
+    ASSERT_EQ(joiner.w().mstrSeed, QStringLiteral("03:00:00"));
+    ASSERT_NE(joiner.w().mintDeck, c.w().mintDeck);
+    joiner.p().dispatcher.handle(hostsDeal);
+    EXPECT_EQ(joiner.w().mstrSeed, QStringLiteral("05:06:07"));
+    EXPECT_EQ(joiner.w().mintDeck, c.w().mintDeck);
+    EXPECT_EQ(joiner.w().mintTurn, c.w().mintTurn == 0 ? 1 : 0);
+}
+
+// The link goes while the host's "Play Again?" is open, so its yes cannot be sent: as if the peer
+// had left, nothing is dealt (the watcher then reports the lost link), whether or not the peer's own
+// yes had come before.
+TEST(Dispatch, ARematchOfferThatCannotBeSentDealsNothing) {
+    for (bool peerSaidYesFirst : {false, true}) {
+        SCOPED_TRACE(peerSaidYesFirst ? "the peer's yes came first" : "the host asks first");
+        NetCopy c(1);
+        c.countArrivals();
+        c.opponentMoves(kQuiet);
+        c.w().tmrComputer.setEnabled(false);
+        c.w().mintTurn = 0;
+        c.t.info().gintGameInProgress = 1;
+        c.w().mintPlayerTurns = c.w().mintCompTurns = 8;
+        if (peerSaidYesFirst) c.send(QStringLiteral("NEWG,0"));
+        const int dealsBefore = c.p().table.deals();
+        c.t.ui.standing[QStringLiteral("Play Again?")] = MsgResult::Yes;
+        c.t.ui.onBox = [&](const ShownBox& b) -> std::optional<MsgResult> {
+            if (b.title == QLatin1String("Play Again?")) c.p().tcpMultiPlayer.Close();
+            return std::nullopt;
+        };
+        c.p().rounds.EndMatch();
+        EXPECT_EQ(c.p().table.deals(), dealsBefore);
+        EXPECT_EQ(c.t.info().gintGameInProgress, 0);
+        EXPECT_FALSE(c.w().tmrComputer.enabled());
+        EXPECT_EQ(c.t.ui.timesShown(Dialog::ConnectionStatus), 0);   // no wait for an answer that cannot come
+    }
 }

@@ -71,10 +71,10 @@ struct FloodedHost {
             if (peer.bytesToWrite() > 4 << 20) waitFor([&] { return peer.bytesToWrite() < 1 << 20; }, 60000);
         }
         EXPECT_TRUE(waitFor([&] { return peer.bytesToWrite() == 0; }, 120000));
-        // One more message that is answered (after whatever line the flood left open), to know the
-        // host has handled all that came before.
-        peer.write("\nDEAL,23:59:59,0\n");
-        EXPECT_TRUE(waitFor([&] { return t.w().mstrSeed == QLatin1String("23:59:59"); }, 120000));
+        // One more message that is taken (after whatever line the flood left open), to know the host
+        // has handled all that came before: a move, kept for the opponent's turn.
+        peer.write("\nCARD,5,-1\n");
+        EXPECT_TRUE(waitFor([&] { return t.p().dispatcher.nextMove() && t.p().dispatcher.nextMove()->first == 5; }, 120000));
     }
 };
 
@@ -93,8 +93,9 @@ TEST(Floods, TheHostsMemoryStaysNearItsRestingFigure) {
         {"10 MB lines", QByteArray(10 << 20, 'x') + '\n', 3},
         {"a million tiny lines", QByteArray("XXXX,1\n"), 1000000},
         {"random bytes", random, 8},
+        // Every command but "CARD": more moves than a turn has end the link as out of step (Dispatch tests).
         {"every command over and over",
-         QByteArray("QUIT\nSCOP\nSCCL\nNEWG,1\nNEWG,0\nSEUP,1,10,-1\nCARD,0,-1\nDEAL,01:00:00,0\nCHAT,hi\n"), 5000},
+         QByteArray("QUIT\nSCOP\nSCCL\nNEWG,1\nNEWG,0\nSEUP,1,10,-1\nDEAL,01:00:00,0\nCHAT,hi\n"), 5000},
     };
     for (const FloodCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -85,3 +85,42 @@ TEST(Messages, ChatLineIsEverythingAfterTheCommand) {
     EXPECT_EQ(chatLine(QStringLiteral("CHAT")), QString());
     EXPECT_EQ(chatLine(chat(QStringLiteral(",,x,,"))), QStringLiteral(",,x,,"));
 }
+
+// Each line is read once into the message it is, its fields read; a line that is none of the eight,
+// or whose fields do not fit its command, is no message.
+TEST(Messages, EachLineIsReadOnceIntoItsTypedMessage) {
+    struct Case {
+        const char* line;
+        Message message;
+    };
+    const Case cases[] = {
+        {"DEAL,10:00:00,1", DealFields{QStringLiteral("10:00:00"), 1}},
+        {"DEAL,,0", DealFields{QString(), 0}},
+        {"CARD,3,-1", CardFields{3, -1}},
+        {"CARD,31,5", CardFields{31, 5}},
+        {"CARD,12,-1", CardFields{12, -1}},   // a place that may not exist is the gate's to judge
+        {"QUIT", Quit{}},
+        {"SCOP", ScoreCardOpen{}},
+        {"SCCL", ScoreCardClosed{}},
+        {"NEWG,0", NewGame{true}},
+        {"NEWG,1", NewGame{false}},
+        {"SEUP,1,10,-1", SetupFields{GameOptions{1, 10, true}}},
+        {"SEUP,1,99,0", SetupFields{GameOptions{1, 10, false}}},   // rounds out of range: the default
+        {"CHAT,a,b", Chat{QStringLiteral("a,b")}},
+        {"CHAT,", Chat{QString()}},
+        // No message.
+        {"", NotAMessage{}},
+        {"deal,10:00:00,1", NotAMessage{}},
+        {"DEAL,10:00:00", NotAMessage{}},
+        {"DEAL,10:00:00,2", NotAMessage{}},
+        {"CARD,x,1", NotAMessage{}},
+        {"CARD,1", NotAMessage{}},
+        {"CARD,0,32768", NotAMessage{}},
+        {"NEWG", NotAMessage{}},
+        {"NEWG,2", NotAMessage{}},
+        {"SEUP,1,10", NotAMessage{}},
+        {"HELO,1", NotAMessage{}},
+        {" QUIT", NotAMessage{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(QString::fromUtf8(c.line)), c.message) << c.line;
+}
