@@ -234,8 +234,10 @@ TEST(MoveSources, HostilePeerCannotTakeACardItDoesNotMatch) {
     const DealSnapshot before = c.joiner->run([](Program& p) { return snapshot(p); });
     c.host->run([hand = hand, table = table](Program& p) { p.sender.SendMessage(msg::card(hand, table), p.lifetime()); });
 
-    ASSERT_TRUE(waitFor([&] { return c.joiner->ui.boxesTitled(QStringLiteral("Connection Closed")) == 1; }));
-    ASSERT_TRUE(atOutOfStep);
+    // The box is recorded as it shows, before its hook has taken the snapshot: the snapshot is read on
+    // the joiner's own thread, once the hook has run there.
+    ASSERT_TRUE(c.joiner->waitUntil([&](Program&) { return atOutOfStep.has_value(); })) << c.joiner->describe();
+    EXPECT_EQ(c.joiner->ui.boxesTitled(QStringLiteral("Connection Closed")), 1);
     EXPECT_EQ(*atOutOfStep, before);   // nothing of the move was made
     EXPECT_TRUE(c.joiner->waitUntil([](Program& p) {
         return p.g.GameInfo.gintGameMode == 0 && p.tcpMultiPlayer.State() == Winsock::sckClosed;

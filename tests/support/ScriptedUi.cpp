@@ -111,6 +111,11 @@ int ScriptedUi::timesShown(Dialog d) const {
     return static_cast<int>(std::count(shown.begin(), shown.end(), d));
 }
 
+bool ScriptedUi::boxOpen() const {
+    std::lock_guard lock(m_mutex);
+    return !m_openBoxes.isEmpty();
+}
+
 int ScriptedUi::boxesTitled(const QString& title) const {
     std::lock_guard lock(m_mutex);
     return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [&](const ShownBox& b) { return b.title == title; }));

@@ -36,7 +36,9 @@ public:
     std::deque<MsgResult> answers;
     // Answers to every question with a given title, whenever it comes (used before the queue).
     std::map<QString, MsgResult> standing;
-    // Called for every box as it shows (on the thread that shows it); may answer a question.
+    // Called for every box as it shows (on the thread that shows it); may answer a question. The box
+    // is in `boxes` before its hook runs (another copy may wait for it to show): a test that reads
+    // what a hook stored waits for it on the copy's own thread (Copy::waitUntil), not for the box.
     std::function<std::optional<MsgResult>(const ShownBox&)> onBox;
     // What happens while a window is "open": called with the window; return when it closes. A
     // window shown without an entry here fails the test.
@@ -67,6 +69,8 @@ public:
 
     // How many times a window was shown; how many boxes with a title were shown.
     int timesShown(Dialog d) const;
+    // Whether a box is open now (its hook running, or held open).
+    bool boxOpen() const;
     int boxesTitled(const QString& title) const;
     std::vector<ShownBox> boxesSeen() const;
 
