@@ -6,9 +6,10 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
 # main window of a copy: mainwin PID
 mainwin() { xdotool search --all --pid "$1" --name '^Petalwick' 2>/dev/null | while read w; do
   g=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/{print $2}'); [ "$g" = "788x593" ] && echo "$w"; done | head -1; }
-# the newest visible window of a copy whose title matches: win PID REGEX
-win() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1; }
-titles() { for w in $(xdotool search --onlyvisible --pid "$1" --name '.' 2>/dev/null); do echo "$w $(xdotool getwindowname $w) $(xdotool getwindowgeometry $w | awk '/Position/{print $2}/Geometry/{print $2}' | tr '\n' ' ')"; done; }
+# the newest visible window of a copy whose title matches: win PID REGEX. xdotool joins --pid and
+# --name with "or" unless --all is given: without it any window of the copy would do.
+win() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1; }
+titles() { for w in $(xdotool search --all --onlyvisible --pid "$1" --name '.' 2>/dev/null); do echo "$w $(xdotool getwindowname $w) $(xdotool getwindowgeometry $w | awk '/Position/{print $2}/Geometry/{print $2}' | tr '\n' ' ')"; done; }
 # press a key in a window
 key() { xdotool key --window "$1" "$2"; sleep 0.15; }
 # A picture of the screen with every mapped top-level window drawn in stacking order (the root
