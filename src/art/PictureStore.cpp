@@ -20,8 +20,9 @@ namespace pw {
 
 namespace {
 
-constexpr int kFaceCount = 48;
-constexpr int kSlotCount = 24;
+// The card-faces store: the card faces, then a grey picture for each yaku slot (pic::greySlotFace).
+constexpr int kFaceCount = kCardCount;
+constexpr int kSlotCount = yaku::kSlots;
 
 struct Recipe {
     QSize size;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cards/CardData.h"
+#include "scoring/YakuData.h"
 
 #include <QString>
 
@@ -66,7 +67,7 @@ struct GameInfoRec {
 };
 
 struct Hanafuda {
-    std::array<QString, 24> gstrYakuCodes;
+    std::array<QString, yaku::kSlots> gstrYakuCodes;
     GameInfoRec GameInfo;
     // Tournament score table: [side][0] the running total, [side][r] the score of round r.
     std::array<std::vector<int>, 2> gintScores;
@@ -100,7 +101,7 @@ struct MainState {
     bool mblnFlipDone = false;
     std::array<quint32, 2> mlngHiliteColor{};
     std::array<std::array<std::array<int, 3>, 2>, 2> mintPointTally{};   // [side][count, points][20, 10, 5]
-    std::array<std::array<int, 8>, 2> mintYakuMembers{};
+    std::array<std::array<int, yaku::kGroups>, 2> mintYakuMembers{};   // [side][group - 1] members captured
     std::array<int, 2> mintLastYakuCount{};
     int mintTournYakuCount = 0;
     int mintRoundNo = 0;

@@ -140,9 +140,8 @@ bool Table::DealCards() {
         t.imgCCard[u]->setPicture(t.imgDeck->picture());
         t.imgCCard[u]->setTag(Offs[1] + i);
         t.imgCCard[u]->setVisible(true);
-        w.mintYakuMembers[0][u] = 0;
-        w.mintYakuMembers[1][u] = 0;
     }
+    w.mintYakuMembers = {};   // no side holds a member of any group
     p.scoring.HideYakuLabels();
 
     w.mintDeckPos = 23;

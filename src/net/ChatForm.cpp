@@ -14,7 +14,7 @@ void ChatForm::Form_Load() {
 }
 
 void ChatForm::txtMsg_Change(const QString& text) {
-    txtMsg = ChatList::cut(text);
+    txtMsg = ChatList::fit(text);
     cmdSendEnabled = !txtMsg.isEmpty();
 }
 

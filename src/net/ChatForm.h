@@ -19,8 +19,9 @@ public:
 
     // The entry box starts empty and Send disabled.
     void Form_Load();
-    // Send is enabled exactly while the box holds text. A text longer than a chat line may be is cut
-    // to the limit, with "…" at the end (the box then shows it).
+    // Send is enabled exactly while the box holds text. The box takes at most a chat line's limit of
+    // characters: a longer text is cut there, with no mark, and never between the halves of a
+    // surrogate pair (ChatList::fit).
     void txtMsg_Change(const QString& text);
     // Enter presses Send when it is enabled; Esc clears the box, or closes the window when it is
     // empty. Returns true when the key was taken (it does not type).
@@ -29,7 +30,8 @@ public:
     // delivered (the link is gone) is listed all the same and the player is told.
     void cmdSend_Click();
     // Copies the selected line into the box as the list shows it (a received line keeps its ">>>",
-    // and its control and format characters are the visible marks of its row).
+    // and its control and format characters are the visible marks of its row), cut to fit the box
+    // as a paste is.
     void lstChat_DblClick(int selected);
     void cmdClose_Click();
 

@@ -8,6 +8,8 @@ namespace pw {
 
 QString ChatList::cut(QStringView line) { return cutText(line, kLineLimit); }
 
+QString ChatList::fit(QStringView text) { return leftText(text, kLineLimit); }
+
 void ChatList::add(const QString& line) {
     m_lines.push_back(line);
     m_characters += line.size();

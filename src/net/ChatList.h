@@ -19,8 +19,12 @@ public:
     // can show in a row, and in UTF-8 (at most 3 bytes a character) "CHAT," and the line stay far
     // within the longest message the socket takes, whatever the characters.
     static constexpr int kLineLimit = 1000;
-    // A line within the limit as it is; a longer one cut, with "…" at the end to show it.
+    // A line that arrives: within the limit as it is; a longer one cut, with "…" at the end to show
+    // that the peer sent more.
     static QString cut(QStringView line);
+    // A text for the entry box: within the limit as it is; a longer one (a paste) cut plainly to the
+    // limit, as any entry box with a maximum length cuts it. What is typed is what is sent.
+    static QString fit(QStringView text);
 
     // Adds a line at the end. From the 15th line on, the line (count - 12) becomes the top line, so
     // that the newest lines are in view. The list keeps its newest lines, at most kMaxLines of them and

@@ -43,9 +43,14 @@ QString visibleText(QStringView text) {
 
 QString cutText(QStringView text, qsizetype limit) {
     if (text.size() <= limit) return text.toString();
-    qsizetype keep = limit - 1;
-    if (keep > 0 && text[keep - 1].isHighSurrogate()) --keep;
-    return text.left(keep).toString() + QChar(kEllipsis);
+    return leftText(text, limit - 1) + QChar(kEllipsis);
+}
+
+QString leftText(QStringView text, qsizetype limit) {
+    QStringView kept = text.left(limit);
+    // A high surrogate at the end is the first half of a pair that lost its second half.
+    if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
+    return kept.toString();
 }
 
 }  // namespace pw

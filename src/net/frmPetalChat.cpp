@@ -89,8 +89,9 @@ frmPetalChat::frmPetalChat(Program& p, QWidget* parent) : QDialog(parent), m_for
     txtMsg = new QLineEdit(this);
     txtMsg->setObjectName(QStringLiteral("txtMsg"));
     txtMsg->setGeometry(look::twipRect(30, 2850, 3735, 315));
-    // One more than a chat line holds: a longer paste reaches the form, which cuts it and shows the cut.
-    txtMsg->setMaxLength(ChatList::kLineLimit + 1);
+    // The box refuses keys past a chat line's limit and cuts a paste to it. Its own cut may halve a
+    // surrogate pair at the end; the form drops the half and the box shows the form's text.
+    txtMsg->setMaxLength(ChatList::kLineLimit);
     txtMsg->installEventFilter(this);
 
     cmdSend = new QPushButton(QStringLiteral("Send"), this);

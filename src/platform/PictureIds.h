@@ -1,13 +1,17 @@
 // Picture ids: the game's controls name their pictures by these texts; the picture store draws them.
 #pragma once
 
+#include "cards/CardData.h"
+
 #include <QString>
 
 namespace pw::pic {
 
-// The pictures of the card-faces store: 0..47 the card faces by card number, 48..71 the grey pictures
-// of the 24 yaku member slots (slot k at 48 + k).
+// The pictures of the card-faces store: 0..47 the card faces by card number, then the grey pictures
+// of the yaku member slots (slot k at greySlotFace(k), 48 + k).
 inline QString card(int n) { return QStringLiteral("card:%1").arg(n); }
+// The card-faces number of yaku slot k's grey picture: the slots follow the card faces.
+inline constexpr int greySlotFace(int slot) { return kCardCount + slot; }
 // The card back (the draw pile, the opponent's hand).
 inline QString cardBack() { return QStringLiteral("cardback"); }
 // Yaku member pictures (25 x 40): the grey list and the colour list, keyed "Yaku11".."Yaku83";

@@ -188,7 +188,7 @@ void Scoring::ShowYaku(int Index) {
     for (int k = 0; k < yaku::kSlots; ++k) {
         const QString& code = g.gstrYakuCodes[static_cast<size_t>(k)];
         if (code.isEmpty() || !codes.contains(code)) continue;
-        const int group = code.at(0).digitValue();   // 1..8
+        const int group = code.at(0).digitValue();   // 1..kGroups
         if (group < 1 || group > yaku::kGroups) continue;
         const QString key = yaku::keyOf(code);
         const auto slot = static_cast<size_t>(k);
@@ -271,7 +271,7 @@ void Scoring::ResetMagnifier() {
 // ---- the deal's reset --------------------------------------------------------------------------
 
 void Scoring::HideYakuLabels() {
-    for (size_t i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < w.s.lblPYaku.size(); ++i) {
         w.s.lblPYaku[i]->setVisible(false);
         w.s.lblCYaku[i]->setVisible(false);
     }
@@ -306,7 +306,7 @@ void Scoring::ResetYakuBoards(bool blnClearAll) {
             mine->setPicture(grey);
             theirs->setVisible(true);
             mine->setVisible(true);
-            mine->setTag(48 + k);
+            mine->setTag(pic::greySlotFace(k));
             mine->setEnabled(true);
         } else {
             theirs->clearPicture();

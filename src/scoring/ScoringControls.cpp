@@ -40,18 +40,18 @@ void createPanel(FormModel& form, CapturePanel& side, Control* panel, QChar who)
     }
 }
 
-void createBoard(FormModel& form, std::array<Control*, 24>& pictures, std::array<Control*, 8>& marks,
+void createBoard(FormModel& form, ScoringControls::YakuBoard& pictures, ScoringControls::YakuMarks& marks,
                  const QString& who, const std::array<double, 3>& tops) {
-    for (int k = 0; k < 24; ++k) {
+    for (int k = 0; k < yaku::kSlots; ++k) {
         Control* c = form.add(ControlKind::Image, QStringLiteral("img") + who + QStringLiteral("Yaku"), k);
         c->move(ScoringControls::yakuLeft(k), tops[static_cast<size_t>(k % 3)], 375, 600);
         c->setStretch(true);
         c->setVisible(false);   // no board before the first deal
         pictures[static_cast<size_t>(k)] = c;
     }
-    for (int g = 0; g < 8; ++g) {
-        Control* l = makeLabel(form, QStringLiteral("lbl") + who + QStringLiteral("Yaku"), g, nullptr, 600 + 780 * g,
-                               tops[0], 435, 255);
+    for (int g = 0; g < yaku::kGroups; ++g) {
+        Control* l = makeLabel(form, QStringLiteral("lbl") + who + QStringLiteral("Yaku"), g, nullptr,
+                               ScoringControls::markLeft(g), tops[0], 435, 255);
         l->setCaption(QStringLiteral("50"));
         l->setColor(0x0000FFFF);   // yellow
         l->setFont(12, true);
@@ -78,7 +78,7 @@ void ScoringControls::create(FormModel& form, Control* Picture1, Control* Pictur
     createBoard(form, imgCYaku, lblCYaku, QStringLiteral("C"), kOpponentYakuTop);
     createBoard(form, imgPYaku, lblPYaku, QStringLiteral("P"), kPlayerYakuTop);
     // A player slot names its grey picture until the player captures its card.
-    for (int k = 0; k < 24; ++k) imgPYaku[static_cast<size_t>(k)]->setTag(48 + k);
+    for (int k = 0; k < yaku::kSlots; ++k) imgPYaku[static_cast<size_t>(k)]->setTag(pic::greySlotFace(k));
 
     // The pop-up lies over the player's capture panel, in front of it.
     picYakuShow = form.add(ControlKind::Panel, QStringLiteral("picYakuShow"));

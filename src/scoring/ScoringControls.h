@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "scoring/YakuData.h"
 
 #include <array>
 
@@ -24,10 +25,12 @@ struct ScoringControls {
     CapturePanel opponent;   // imgCPoint.., lblCPoints, lblCPointsTotal in Picture2
     std::array<Control*, 2> imgGagi{};   // wild-card markers: 0 in Picture1, 1 in Picture2
 
-    std::array<Control*, 24> imgPYaku{};  // the player's yaku board, index = slot
-    std::array<Control*, 24> imgCYaku{};  // the opponent's
-    std::array<Control*, 8> lblPYaku{};   // "50" over each complete group, index = group - 1
-    std::array<Control*, 8> lblCYaku{};
+    using YakuBoard = std::array<Control*, yaku::kSlots>;
+    using YakuMarks = std::array<Control*, yaku::kGroups>;
+    YakuBoard imgPYaku{};   // the player's yaku board, index = slot
+    YakuBoard imgCYaku{};   // the opponent's
+    YakuMarks lblPYaku{};   // "50" over each complete group, index = group - 1
+    YakuMarks lblCYaku{};
 
     Control* picYakuShow = nullptr;              // the yaku pop-up
     std::array<Control*, 3> imgYakuShow{};       // its three pictures, index = member digit - 1
@@ -52,7 +55,10 @@ struct ScoringControls {
     static constexpr std::array<double, 4> kPointsTop{630, 1500, 2370, 3510};
     static constexpr std::array<double, 3> kPlayerYakuTop{6960, 7230, 7530};
     static constexpr std::array<double, 3> kOpponentYakuTop{1290, 1560, 1860};
+    // A board's places: a group's three slots 180 apart, each group 780 to the right of the one
+    // before, its "50" mark over its third slot.
     static double yakuLeft(int slot) { return 240 + 780 * (slot / 3) + 180 * (slot % 3); }
+    static double markLeft(int group) { return 600 + 780 * group; }   // group - 1, as the marks' index
 };
 
 }  // namespace pw

@@ -198,12 +198,12 @@ TEST(Pictures, FacesDifferExceptCardsWithEqualData) {
 TEST(Pictures, GreyPicturesHaveNoColourAndShowTheirMember) {
     PictureStore& store = PictureStore::instance();
     const auto& codes = yaku::codes();
-    ASSERT_EQ(codes.size(), 24u);
+    ASSERT_EQ(codes.size(), size_t(yaku::kSlots));
     for (size_t k = 0; k < codes.size(); ++k) {
         const QString key = yaku::keyOf(codes[k]);
         SCOPED_TRACE(key.toStdString());
         const int member = yaku::memberCard(codes[k]);
-        const QImage slot = store.image(pic::card(48 + int(k)));
+        const QImage slot = store.image(pic::card(pic::greySlotFace(int(k))));
         const QImage small = store.image(pic::yakuGrey(key));
         EXPECT_TRUE(isGrey(slot));
         EXPECT_TRUE(isGrey(small));

@@ -174,25 +174,56 @@ TEST(ChatWindow, ScrollingKeepsTheNewestLinesInView) {
     EXPECT_EQ(list.topIndex(), 8);
 }
 
-// One limit for a line: the entry box holds up to ChatList::kLineLimit characters; a longer text (a
-// paste) is cut with "…" at the end, and what goes out is what is listed.
-TEST(ChatWindow, TheEntryCutsALongerTextVisiblyAndSendsWhatItLists) {
+// One limit for a line: the entry box takes at most ChatList::kLineLimit characters, as an entry box
+// with a maximum length does. A longer text (a paste, or a received line copied by a double click) is
+// cut there with no mark and never between the halves of a surrogate pair, and what goes out is
+// exactly what is listed.
+TEST(ChatWindow, TheEntryTakesAtMostTheLimitAndSendsExactlyWhatItLists) {
     const int limit = ChatList::kLineLimit;
+    const QString flower = QString::fromUtf16(u"\U0001F338");   // one surrogate pair
+    struct Case {
+        const char* name;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"exactly the limit", QString(limit, QLatin1Char('x')), QString(limit, QLatin1Char('x'))},
+        {"a longer paste", QString(limit - 1, QLatin1Char('y')) + QStringLiteral("zz") + QString(5000, QLatin1Char('w')),
+         QString(limit - 1, QLatin1Char('y')) + QLatin1Char('z')},
+        {"a pair that ends at the limit", QString(limit - 2, QLatin1Char('a')) + flower,
+         QString(limit - 2, QLatin1Char('a')) + flower},
+        {"a pair across the limit", QString(limit - 1, QLatin1Char('b')) + flower + QStringLiteral("c"),
+         QString(limit - 1, QLatin1Char('b'))},
+        // What the window's box hands over after its own cut at its maximum length.
+        {"half a pair at the limit", QString(limit - 1, QLatin1Char('c')) + flower.front(),
+         QString(limit - 1, QLatin1Char('c'))},
+    };
     NetCopy c(1);
     ChatForm f(c.p());
     f.Form_Load();
-    const QString full(limit, QLatin1Char('x'));
-    f.txtMsg_Change(full);
-    EXPECT_EQ(f.txtMsg, full);
-    const QString pasted = QString(limit - 1, QLatin1Char('y')) + QStringLiteral("zz") + QString(5000, QLatin1Char('w'));
-    f.txtMsg_Change(pasted);
-    const QString cut = QString(limit - 1, QLatin1Char('y')) + QChar(0x2026);
-    EXPECT_EQ(f.txtMsg, cut);
-    EXPECT_TRUE(f.cmdSendEnabled);
-    f.cmdSend_Click();
-    EXPECT_EQ(c.p().chat.lines(), std::vector<QString>{cut});
-    ASSERT_TRUE(waitFor([&] { return c.peer.received.size() == 1; }));
-    EXPECT_EQ(c.peer.received[0], QStringLiteral("CHAT,") + cut);
+    std::vector<QString> sent;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        f.txtMsg_Change(k.typed);
+        EXPECT_EQ(f.txtMsg, k.kept);
+        EXPECT_TRUE(f.cmdSendEnabled);
+        f.cmdSend_Click();
+        EXPECT_TRUE(f.txtMsg.isEmpty());
+        sent.push_back(k.kept);
+    }
+    EXPECT_EQ(c.p().chat.lines(), sent);
+    ASSERT_TRUE(waitFor([&] { return c.peer.received.size() == sent.size(); }));
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(c.peer.received[i], QStringLiteral("CHAT,") + sent[i]) << i;
+
+    // A received line of the longest kind, as the dispatcher lists it (cut with its mark, after
+    // ">>>"): a double click copies as much of it as the box takes, with no mark of the box's own.
+    c.p().chat.clear();
+    c.p().chat.add(QStringLiteral(">>>") + ChatList::cut(QString(3 * limit, QLatin1Char('r'))));
+    f.lstChat_DblClick(0);
+    EXPECT_EQ(f.txtMsg, QStringLiteral(">>>") + QString(limit - 3, QLatin1Char('r')));
+    // A line whose visible marks take it past the limit.
+    c.p().chat.add(QStringLiteral(">>>") + QString(limit - 10, QLatin1Char('s')) + QChar(0x202E) + QStringLiteral("tail"));
+    f.lstChat_DblClick(1);
+    EXPECT_EQ(f.txtMsg, QStringLiteral(">>>") + QString(limit - 10, QLatin1Char('s')) + QStringLiteral("<U+202E"));
 }
 
 // The list keeps its newest lines within a number of characters too, not only of lines: a flood of

@@ -204,8 +204,8 @@ TEST(ChatWindowWidget, FourteenRowsAndTheNewestLinesInView) {
 }
 
 // A peer's line shows whole on its row, as it says: characters that would reorder it or end the row
-// show as marks; a line wider than the row ends in "…"; the entry box takes a paste up to the chat's
-// limit and shows the cut.
+// show as marks; a line wider than the row ends in "…"; the entry box cuts a paste to the chat's
+// limit, plainly.
 TEST(ChatWindowWidget, OddAndLongLinesShowWholeOnOneRow) {
     NetCopy c(2);
     frmPetalChat dlg(c.p());
@@ -236,12 +236,57 @@ TEST(ChatWindowWidget, OddAndLongLinesShowWholeOnOneRow) {
     emit dlg.lstChat->itemDoubleClicked(dlg.lstChat->item(0));
     EXPECT_EQ(dlg.txtMsg->text(), QStringLiteral(">>><U+202E>evil"));
 
-    // A paste longer than a line: the box shows it cut, with the mark.
+    // A paste longer than a line: the box holds as much of it as a line takes, with no mark.
     dlg.txtMsg->clear();
     QGuiApplication::clipboard()->setText(QString(3 * ChatList::kLineLimit, QLatin1Char('p')));
     dlg.txtMsg->setFocus();
     QTest::keySequence(dlg.txtMsg, QKeySequence::Paste);
-    EXPECT_EQ(dlg.txtMsg->text(), QString(ChatList::kLineLimit - 1, QLatin1Char('p')) + ellipsis);
+    EXPECT_EQ(dlg.txtMsg->text(), QString(ChatList::kLineLimit, QLatin1Char('p')));
     EXPECT_TRUE(dlg.cmdSend->isEnabled());
     shot(&dlg, "chat-odd-lines.png");
+}
+
+// The entry box takes at most a chat line's limit, as an entry box with a maximum length does: a key
+// past it is refused wherever the cursor is, a longer text put in is cut to it with no mark (a
+// surrogate pair at the cut left out whole), and Send sends what the box shows.
+TEST(ChatWindowWidget, TheEntryRefusesKeysPastTheLimitAndCutsALongerTextPlainly) {
+    const int limit = ChatList::kLineLimit;
+    NetCopy c(2);
+    frmPetalChat dlg(c.p());
+    dlg.show();
+    dlg.txtMsg->setFocus();
+    const QString full(limit, QLatin1Char('x'));
+    dlg.txtMsg->insert(full);
+    ASSERT_EQ(dlg.txtMsg->text(), full);
+    QTest::keyClicks(dlg.txtMsg, QStringLiteral("y"));
+    EXPECT_EQ(dlg.txtMsg->text(), full);
+    QTest::keyClick(dlg.txtMsg, Qt::Key_Home);
+    QTest::keyClicks(dlg.txtMsg, QStringLiteral("y"));
+    EXPECT_EQ(dlg.txtMsg->text(), full);
+    EXPECT_EQ(dlg.form().txtMsg, full);
+
+    const QString flower = QString::fromUtf16(u"\U0001F338");   // one surrogate pair
+    struct Case {
+        const char* name;
+        QString put;
+        QString shown;
+    } cases[] = {
+        {"a longer text", QString(limit - 1, QLatin1Char('p')) + QString(limit, QLatin1Char('q')),
+         QString(limit - 1, QLatin1Char('p')) + QLatin1Char('q')},
+        {"a pair across the limit", QString(limit - 1, QLatin1Char('r')) + flower, QString(limit - 1, QLatin1Char('r'))},
+    };
+    std::vector<QString> sent;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        dlg.txtMsg->selectAll();
+        dlg.txtMsg->insert(k.put);   // as a paste over the whole text
+        EXPECT_EQ(dlg.txtMsg->text(), k.shown);
+        EXPECT_EQ(dlg.form().txtMsg, k.shown);
+        EXPECT_TRUE(dlg.cmdSend->isEnabled());
+        dlg.cmdSend->click();
+        EXPECT_TRUE(dlg.txtMsg->text().isEmpty());
+        sent.push_back(k.shown);
+    }
+    ASSERT_TRUE(waitFor([&] { return c.peer.received.size() == sent.size(); }));
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(c.peer.received[i], QStringLiteral("CHAT,") + sent[i]) << i;
 }

@@ -45,3 +45,25 @@ TEST(PeerText, ATextTooLongIsCutWithAMark) {
     EXPECT_EQ(cutText(flowers, 6), u(u"abc\U0001F338") + ellipsis);
     EXPECT_EQ(cutText(flowers, 7), flowers);
 }
+
+TEST(PeerText, ATextTooLongIsCutPlainWithoutHalvingAPair) {
+    const QString flowers = u(u"abc\U0001F338\U0001F338");   // 7 code units
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype limit;
+        QString kept;
+    } cases[] = {
+        {"within the limit", QStringLiteral("abcde"), 5, QStringLiteral("abcde")},
+        {"one over", QStringLiteral("abcdef"), 5, QStringLiteral("abcde")},
+        {"empty", QString(), 5, QString()},
+        {"limit 0", QStringLiteral("ab"), 0, QString()},
+        {"the limit falls inside a pair", flowers, 4, QStringLiteral("abc")},
+        {"the limit falls after a pair", flowers, 5, u(u"abc\U0001F338")},
+        {"the limit falls inside the last pair", flowers, 6, u(u"abc\U0001F338")},
+        {"a lone pair cut at its middle", u(u"\U0001F338"), 1, QString()},
+        {"half a pair at the end of a text within the limit", u(u"ab\xD83C"), 5, QStringLiteral("ab")},
+        {"a lone low surrogate at the limit stays", u(u"ab\xDC00z"), 3, u(u"ab\xDC00")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(leftText(c.text, c.limit), c.kept) << c.name;
+}

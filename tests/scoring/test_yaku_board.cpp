@@ -55,7 +55,7 @@ TEST(YakuBoard, ResetShowsGreyPicturesOrEmptySlotsAtTheirPlaces) {
     EXPECT_EQ(b.c().lblPYaku[2]->caption(), QStringLiteral("50"));
 
     b.p().table.NewGame(true);   // the game ends: slots stay visible without pictures
-    for (size_t k = 0; k < 24; ++k) {
+    for (size_t k = 0; k < b.c().imgPYaku.size(); ++k) {
         EXPECT_FALSE(b.c().imgPYaku[k]->hasPicture());
         EXPECT_FALSE(b.c().imgCYaku[k]->hasPicture());
         EXPECT_TRUE(b.c().imgPYaku[k]->visible());
@@ -65,8 +65,10 @@ TEST(YakuBoard, ResetShowsGreyPicturesOrEmptySlotsAtTheirPlaces) {
 TEST(YakuBoard, HiddenAtStartUp) {
     TestProgram t;
     t.start();
-    for (size_t k = 0; k < 24; ++k) EXPECT_FALSE(t.w().s.imgPYaku[k]->visible() || t.w().s.imgCYaku[k]->visible());
-    for (size_t g = 0; g < 8; ++g) EXPECT_FALSE(t.w().s.lblPYaku[g]->visible() || t.w().s.lblCYaku[g]->visible());
+    for (size_t k = 0; k < t.w().s.imgPYaku.size(); ++k)
+        EXPECT_FALSE(t.w().s.imgPYaku[k]->visible() || t.w().s.imgCYaku[k]->visible());
+    for (size_t g = 0; g < t.w().s.lblPYaku.size(); ++g)
+        EXPECT_FALSE(t.w().s.lblPYaku[g]->visible() || t.w().s.lblCYaku[g]->visible());
 }
 
 TEST(YakuBoard, ACardOfTwoGroupsMarksBothSlots) {
@@ -141,6 +143,19 @@ TEST(YakuBoard, ADeadGroupShowsBacksOnBothBoardsAndStaysDead) {
     EXPECT_EQ(b.w().mintYakuMembers[1][0], 0);
 }
 
+// A deal starts with no member of any group on either side and no "50" mark, whatever the last deal
+// left, in every group there is (the counts are not tied to the eight cards of a hand).
+TEST(YakuBoard, ANewDealClearsTheMembersAndMarksOfEveryGroup) {
+    Booking b;
+    for (auto& side : b.w().mintYakuMembers) side.fill(2);
+    for (auto* marks : {&b.c().lblPYaku, &b.c().lblCYaku})
+        for (Control* mark : *marks) mark->setVisible(true);
+    b.p().table.DealCards();
+    EXPECT_EQ(b.w().mintYakuMembers, decltype(b.w().mintYakuMembers){});
+    for (const auto* marks : {&b.c().lblPYaku, &b.c().lblCYaku})
+        for (const Control* mark : *marks) EXPECT_FALSE(mark->visible());
+}
+
 TEST(YakuBoard, FifthYakuGivesNoCue) {
     Booking b;
     for (const std::vector<int>& group : std::vector<std::vector<int>>{{25, 13, 17}, {24, 12, 16}, {21, 33, 37},
@@ -152,14 +167,14 @@ TEST(YakuBoard, FifthYakuGivesNoCue) {
     // A new deal starts the count again.
     b.p().table.NewGame();
     EXPECT_EQ(b.w().mintLastYakuCount[0], 0);
-    for (size_t g = 0; g < 8; ++g) EXPECT_FALSE(b.c().lblPYaku[g]->visible());
+    for (const Control* mark : b.c().lblPYaku) EXPECT_FALSE(mark->visible());
 }
 
 TEST(YakuBoard, CardsOfNoYakuLeaveTheBoardAlone) {
     Booking b;
     b.capture(0, 42, 43);   // the wild card and Yanagi No Tan
     b.capture(1, 44, 45);
-    for (size_t k = 0; k < 24; ++k) {
+    for (size_t k = 0; k < b.c().imgPYaku.size(); ++k) {
         EXPECT_EQ(b.c().imgPYaku[k]->picture(), grey(b, static_cast<int>(k)));
         EXPECT_EQ(b.c().imgCYaku[k]->picture(), grey(b, static_cast<int>(k)));
     }
@@ -174,11 +189,11 @@ TEST(YakuBoard, OptionOffLeavesEverythingHiddenAndZero) {
     b.capture(0, 25, 13);
     b.capture(0, 17, 26);
     b.s().ShowYaku(24);   // even a stray call marks nothing
-    for (size_t k = 0; k < 24; ++k) {
+    for (size_t k = 0; k < b.c().imgPYaku.size(); ++k) {
         EXPECT_FALSE(b.c().imgPYaku[k]->visible() || b.c().imgCYaku[k]->visible());
         EXPECT_FALSE(b.c().imgPYaku[k]->hasPicture());
     }
-    for (size_t g = 0; g < 8; ++g) EXPECT_FALSE(b.c().lblPYaku[g]->visible());
+    for (const Control* mark : b.c().lblPYaku) EXPECT_FALSE(mark->visible());
     EXPECT_EQ(b.w().mintYakuMembers, decltype(b.w().mintYakuMembers){});
     EXPECT_EQ(b.w().mintLastYakuCount[0], 0);
     EXPECT_TRUE(b.program->scoring.soundLog.empty());
