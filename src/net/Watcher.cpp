@@ -122,11 +122,11 @@ bool Watcher::hostLinked() const {
 
 bool Watcher::dropUntakenConnection() {
     GameInfoRec& gi = g.GameInfo;
-    if (gi.gintGameMode != 1 || !w.tmrWinsockState.enabled() || gi.gintSockState != Winsock::sckListening ||
+    if (gi.gintGameMode != 1 || !w.tmrWinsockState.enabled() || link() == Link::Linked ||
         p.tcpMultiPlayer.State() != Winsock::sckClosing)
         return false;
-    // The host goes on listening as it was: the waiting window stays, and the kept state still says
-    // so. Whatever the connection sent was ignored (it was never taken up).
+    // The host goes on listening as it was: the waiting window stays, and the kept state is left as
+    // it was. Whatever the connection sent was ignored (it was never taken up).
     p.tcpMultiPlayer.Close();
     listen();
     return p.tcpMultiPlayer.State() == Winsock::sckListening;
