@@ -61,7 +61,6 @@ void Dispatcher::handle(const QString& text) {
             act(text, m);
             break;
         case Verdict::OutOfStep:
-            m_moves.clear();
             p.watcher.outOfStep();
             break;
         case Verdict::Ignore:

@@ -10,7 +10,7 @@ std::optional<msg::CardFields> Replay::takeMove(const AwaitedMove& awaited) {
     const msg::CardFields move = *waiting;
     p.dispatcher.takeMove();
     if (admitMove(move, awaited) == Verdict::Act) return move;
-    outOfStep();
+    p.watcher.outOfStep();
     return std::nullopt;
 }
 
@@ -28,11 +28,6 @@ std::optional<rules::Move> Replay::turnedUpPlay() {
     return rules::Move::turnedUp(c->tablePlace);
 }
 
-void Replay::refused(rules::Fault) { outOfStep(); }
-
-void Replay::outOfStep() {
-    p.dispatcher.clearMoves();
-    p.watcher.outOfStep();
-}
+void Replay::refused(rules::Fault) { p.watcher.outOfStep(); }
 
 }  // namespace pw

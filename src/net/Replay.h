@@ -31,7 +31,6 @@ private:
     // The next move waiting, taken; nothing when none waits yet, or when the gate finds it out of
     // step (the link is then ended).
     std::optional<msg::CardFields> takeMove(const AwaitedMove& awaited);
-    void outOfStep();
 
     Program& p;
 };

@@ -195,7 +195,7 @@ bool Watcher::peerMovesLeft() const {
     if (p.dispatcher.nextMove()) return true;
     // Without a message the turn goes on through playing the chosen card and turning up the pile
     // card, and ends once a turned-up card that took nothing is on the table. (A move that cannot be
-    // taken is dropped or ends the link, so this never holds for ever.)
+    // taken ends the link, so this never holds for ever.)
     switch (w.mintCompStep) {
     case 0: return false;
     case 3: return !w.t.imgFlipCard->hasPicture();
@@ -283,7 +283,10 @@ bool Watcher::lostLink() {
 }
 
 void Watcher::outOfStep() {
+    // Nothing more from the peer is made, not even a move that came before (the opponent's turn
+    // ticks on while the box is open).
     p.tcpMultiPlayer.Close();
+    p.dispatcher.clearMoves();
     if (p.msgBox(QStringLiteral("Your game and your opponent's game went out of step, so the connection was "
                                 "closed.  The table will be cleared."),
                  MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Connection Closed")) != MsgResult::None)
