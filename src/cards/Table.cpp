@@ -119,8 +119,9 @@ bool Table::DealCards() {
     if (mode == 1 || mode == 2) {
         g.GameInfo.gblnLocalPlaysFirst = (w.mintTurn == 0);
         const QString& received = mode == 1 ? w.mstrHostRecv : w.mstrJoinRecv;
-        // The host tells its peer only while connected; the joiner has no such test.
-        const bool announce = !msg::isDealMessage(received) && (mode == 2 || g.GameInfo.gintSockState == 7);
+        // The host tells its peer only once its watcher has taken the connection up; the joiner,
+        // which hears only from its host, always.
+        const bool announce = !msg::isDealMessage(received) && p.watcher.link() == Link::Linked;
         // The table may be cleared while the deal is being announced (the link was lost and its
         // fall-back started afresh): this deal is then over before it was laid out.
         if (announce && p.sender.SendMessage(msg::deal(w.mstrSeed, w.mintTurn == 0), scope()) == Sent::Over)
